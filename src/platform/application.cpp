@@ -1,0 +1,32 @@
+#include "platform/application.h"
+
+#include "platform/exception.h"
+#include "platform/modality.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Sparvik"));
+    setApplicationDisplayName(QStringLiteral("Sparvik"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Exception& e) {
+        ShowException(e.Message());
+    } catch (const std::exception& e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    }
+    return true;
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    MessageBox(activeWindow(), message, applicationDisplayName(), QMessageBox::Critical);
+}
+
+TApplication* TApplication::Instance()
+{
+    return dynamic_cast<TApplication*>(QCoreApplication::instance());
+}

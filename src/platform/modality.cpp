@@ -1,0 +1,96 @@
+#include "platform/modality.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+Modality::Hook hook;
+int depth = 0;
+const char* const CenterProperty = "sparvikScreenCenter";
+
+// Ends the nested loop when its window hides.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+void centerOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+} // namespace
+
+void Modality::SetHook(Hook h)
+{
+    hook = std::move(h);
+}
+
+int Modality::Depth()
+{
+    return depth;
+}
+
+void SetPositionScreenCenter(QWidget* window)
+{
+    window->setProperty(CenterProperty, true);
+}
+
+int ShowModal(QWidget* window)
+{
+    if (window->property(CenterProperty).toBool()) {
+        window->setProperty(CenterProperty, QVariant());
+        centerOnScreen(window);
+    }
+    window->setWindowModality(Qt::ApplicationModal);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog)
+        dialog->setResult(0);
+
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
+    if (hook) {
+        window->show();
+        hook(window);
+        window->hide();
+    } else {
+        QEventLoop loop;
+        HideWatcher watcher(window, loop);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        if (window->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
+    return dialog ? dialog->result() : 0;
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    ShowModal(&box);
+    return QMessageBox::Ok;
+}

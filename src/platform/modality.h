@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+class QWidget;
+
+// Modal windows. In the game a modal window runs a nested event loop that keeps
+// dispatching timer ticks until the window hides. A test installs a hook instead: the
+// window is shown and handed to the hook, which answers it as a player would (keys,
+// clicks, virtual time passing behind it) and closes it.
+namespace Modality {
+using Hook = std::function<void(QWidget* window)>;
+void SetHook(Hook hook);
+// The number of modal windows open right now.
+int Depth();
+} // namespace Modality
+
+// Marks a window to be centred on the screen at its next showing; the mark is used up
+// there, so later showings keep the place the program gives the window.
+void SetPositionScreenCenter(QWidget* window);
+
+// Shows the window modally and returns when it has been hidden. Returns the dialog's
+// result for a QDialog, otherwise 0.
+int ShowModal(QWidget* window);
+
+// A modal message box with one OK button; returns the button pressed.
+int MessageBox(QWidget* parent, const QString& text, const QString& caption,
+               QMessageBox::Icon icon = QMessageBox::NoIcon);

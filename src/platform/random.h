@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+// The run-time library's uniform generator.
+void Randomize();   // seeds the generator from the clock
+int Random(int n);  // a uniform integer from 0 to n - 1
+
+// Test seam: a fixed seed, or the exact values that the next draws return.
+namespace RandomSeam {
+void Seed(unsigned seed);
+// The next draws return these values in order (each must be below its draw's n), then the
+// generator takes over again.
+void Script(std::vector<int> values);
+bool ScriptDone();
+void Reset();
+} // namespace RandomSeam

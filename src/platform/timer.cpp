@@ -1,0 +1,38 @@
+#include "platform/timer.h"
+
+#include "platform/clock.h"
+
+TTimer::TTimer(QObject* owner)
+    : QObject(owner), clockTimer_(Clock::current().createTimer([this] {
+          if (OnTimer)
+              OnTimer(this);
+      }))
+{
+    update();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int ms)
+{
+    if (ms == interval_)
+        return;
+    interval_ = ms;
+    update();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    update();
+}
+
+void TTimer::update()
+{
+    if (enabled_ && interval_ > 0)
+        clockTimer_->start(interval_);
+    else
+        clockTimer_->stop();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/modality.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+// Answers the modal windows a test expects, in order. Each step gets the open window and
+// acts on it as a player would; when it returns, the window is closed if it still shows.
+// A modal window that no step expects is recorded (by title and text) and closed.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget* window)>;
+
+    ModalScript();
+    ~ModalScript();
+
+    ModalScript& then(Step step);
+    // A step that checks nothing and just closes the window.
+    ModalScript& thenClose();
+
+    bool done() const { return steps_.empty(); }
+    // Every window that was shown, as "title: text" (a message box's text, if any).
+    const QStringList& seen() const { return seen_; }
+    const QStringList& unexpected() const { return unexpected_; }
+
+    // "title: text" of a window, the text being a message box's.
+    static QString describe(QWidget* window);
+
+private:
+    void handle(QWidget* window);
+
+    std::deque<Step> steps_;
+    QStringList seen_;
+    QStringList unexpected_;
+};

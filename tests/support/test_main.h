@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/application.h"
+
+#include <QTest>
+
+// Like QTEST_MAIN, but on the game's own application object, so that errors escaping an
+// event handler reach the error box exactly as in the game.
+#define SPARVIK_TEST_MAIN(TestObject)                 \
+    int main(int argc, char** argv)                   \
+    {                                                 \
+        TApplication app(argc, argv);                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);      \
+        TestObject tc;                                \
+        QTEST_SET_MAIN_SOURCE_PATH                    \
+        return QTest::qExec(&tc, argc, argv);         \
+    }
