@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Places and sizes of top-level windows as the game gives them: the screen position and
+// size of the outer frame. The designed sizes include the frame of the system the game was
+// drawn for; a window tells that frame once (SetDesignFrame: the designed outer size less
+// its client area as Qt counts it), and sizes are translated to the frame that this window
+// system draws, so the client area comes out as designed. A size smaller than the designed
+// frame (the sliver the main window waits as under the splash) is taken as it stands.
+void SetDesignFrame(QWidget* window, QSize frame);
+
+void SetFormLeft(QWidget* window, int left);
+void SetFormTop(QWidget* window, int top);
+void SetFormWidth(QWidget* window, int width);
+void SetFormHeight(QWidget* window, int height);
+
+int FormLeft(const QWidget* window);
+int FormTop(const QWidget* window);
+
+// A fixed client area (the window cannot be resized by the player).
+void SetFixedClientSize(QWidget* window, int width, int height);
