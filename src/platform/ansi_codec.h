@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+// Single-byte text in the Windows-1252 code page, the code page of the table files and of
+// the key names. Every byte decodes to one character and encodes back to the same byte.
+
+QString FromAnsi(const QByteArray& bytes);
+
+// A character the code page cannot hold becomes "?", as the desktop's own conversion does
+// (the codec library would write Ctrl-Z, which ends a text file).
+QByteArray ToAnsi(const QString& text);
+
+bool IsAnsiRepresentable(QChar c);

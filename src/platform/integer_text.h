@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The run-time library's integer conversions. StrToInt takes a decimal integer with an
+// optional sign after any leading blanks, within 32 bits; anything else raises
+// EConvertError "'<text>' is not a valid integer value".
+int StrToInt(const QString& text);
+QString IntToStr(int value);
