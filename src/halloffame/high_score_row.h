@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/panel.h"
+
+class QLabel;
+
+// One row of the hall of fame: the name and the score, held only as the texts of two labels.
+class THC : public TPanel {
+public:
+    explicit THC(QWidget* owner);
+
+    QLabel* FNimi;   // the player's name
+    QLabel* FTulos;  // the score, the text of a decimal integer
+};

@@ -1,0 +1,158 @@
+#include "halloffame/high_score_table.h"
+
+#include "halloffame/high_score_row.h"
+#include "halloffame/name_validator.h"
+#include "platform/integer_text.h"
+#include "platform/text_file.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Separator = QStringLiteral("|");
+constexpr int EntryHeight = 21;
+
+} // namespace
+
+THiScore::THiScore(QWidget* owner) : TPanel(owner)
+{
+    resize(225, 250);
+    SetBevelOuter(bvLowered);
+
+    for (int k = 0; k < RowCount; ++k) {
+        THC* row = new THC(ClientArea());
+        row->move(20, 40 + 20 * k);
+        row->FNimi->setText(QStringLiteral(" "));
+        row->FTulos->setText(QStringLiteral("0"));
+        rows_[k] = row;
+    }
+
+    EditNimi = new QLineEdit(ClientArea());
+    EditNimi->setGeometry(20, 10, 140, EntryHeight);
+    EditNimi->setValidator(new NameValidator(EditNimi));
+    EditNimi->hide();
+
+    ButtonOK = new QPushButton(QStringLiteral("OK"), ClientArea());
+    ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
+    ButtonOK->setDefault(true);
+    ButtonOK->hide();
+    QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK, [this] { ButtonOKClick(ButtonOK); });
+}
+
+void THiScore::SetFileName(const QString& fileName)
+{
+    if (fileName == fileName_)
+        return;
+    fileName_ = fileName;
+    closeEntry();
+}
+
+int THiScore::LowestScore() const
+{
+    return StrToInt(Row(RowCount)->FTulos->text());
+}
+
+int THiScore::PlaceOf(int Score) const
+{
+    if (Score < LowestScore())
+        return 0;
+    for (int k = 1; k < RowCount; ++k)
+        if (StrToInt(Row(k)->FTulos->text()) <= Score)
+            return k;
+    return RowCount;
+}
+
+void THiScore::BeginEntry(int Place, int Score)
+{
+    pendingPlace_ = Place;
+    pendingScore_ = Score;
+    EditNimi->show();
+    ButtonOK->show();
+}
+
+void THiScore::ButtonOKClick(QObject*)
+{
+    InsertScore(pendingPlace_, pendingScore_);
+    closeEntry();
+    SaveScores();
+}
+
+void THiScore::InsertScore(int Place, int Score)
+{
+    THC* const target = Row(Place);
+    for (int k = RowCount - 1; k >= Place; --k) {
+        Row(k + 1)->FNimi->setText(Row(k)->FNimi->text());
+        Row(k + 1)->FTulos->setText(Row(k)->FTulos->text());
+    }
+    target->FNimi->setText(EditNimi->text());
+    target->FTulos->setText(IntToStr(Score));
+}
+
+void THiScore::LoadScores()
+{
+    TextFile file(fileName_);
+    file.Reset();
+    QStringList fields;
+    int k = 0;
+    for (; k < RowCount && !file.Eof(); ++k) {
+        SplitFields(file.ReadLn(), Separator, fields);
+        rows_[k]->FNimi->setText(fields.at(0));
+        rows_[k]->FTulos->setText(fields.at(1));
+    }
+    for (; k < RowCount; ++k) {
+        rows_[k]->FNimi->setText(QStringLiteral(" "));
+        rows_[k]->FTulos->setText(QStringLiteral("0"));
+    }
+    file.Close();
+}
+
+void THiScore::SaveScores()
+{
+    TextFile file(fileName_);
+    file.Rewrite();
+    for (const THC* row : rows_)
+        file.WriteLn(row->FNimi->text() + Separator + row->FTulos->text());
+    file.Close();
+}
+
+// The current separator is the i-th character of Separators, or the last one once they run
+// out (";" when there are none). Each pass cuts Rest at the first occurrence of it; a slot
+// whose separator does not occur is skipped and later shows as an empty field after the next
+// cut. The first pass past the separators that finds nothing ends the cutting with the rest
+// as the last field, padded with empty fields to one more than the number of separators.
+// After 501 passes the cutting stops and the rest is dropped.
+int THiScore::SplitFields(const QString& Text, const QString& Separators, QStringList& Fields)
+{
+    constexpr int MaxCuts = 501;
+    Fields.clear();
+    const qsizetype L = Separators.size();
+    QString Rest = Text;
+    qsizetype K = 0;
+    QChar c = u';';
+    for (qsizetype i = 0; i < MaxCuts; ++i) {
+        if (i < L)
+            c = Separators.at(i);
+        const qsizetype at = Rest.indexOf(c);
+        if (at >= 0) {
+            Fields.append(Rest.left(at));
+            for (qsizetype skipped = K; skipped < i; ++skipped)
+                Fields.append(QString());
+            K = i + 1;
+            Rest.remove(0, at + 1);
+        } else if (i >= L) {
+            Fields.append(Rest);
+            while (Fields.size() <= L)
+                Fields.append(QString());
+            return int(Fields.size());
+        }
+    }
+    return MaxCuts;
+}
+
+void THiScore::closeEntry()
+{
+    EditNimi->hide();
+    ButtonOK->hide();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/panel.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class THC;
+
+// The hall of fame of one game mode: ten rows, best first, kept in a text file of ten lines
+// "name|score" (Windows-1252, CR LF). Scores live only in the row labels and are converted
+// at every comparison. The name entry for a new record is the name field and the OK button
+// above the rows.
+class THiScore : public TPanel {
+public:
+    static constexpr int RowCount = 10;
+
+    explicit THiScore(QWidget* owner);
+
+    QPushButton* ButtonOK;  // confirms the entry; the window's default button
+    QLineEdit* EditNimi;    // the name of the entry; keeps the last name typed
+
+    // Only stores the name; the next LoadScores reads that file. Another name closes an
+    // open entry, so that its score cannot land in another mode's table.
+    const QString& FileName() const { return fileName_; }
+    void SetFileName(const QString& fileName);
+
+    // Row 10's score; raises EConvertError when its text is not a number.
+    int LowestScore() const;
+    // The place (1 to 10) that Score would take, above equal scores; 0 below row 10.
+    int PlaceOf(int Score) const;
+    // Opens the name entry for that place (1 to 10) and score.
+    void BeginEntry(int Place, int Score);
+    // Completes the entry: inserts it, closes the entry and saves the table.
+    void ButtonOKClick(QObject* Sender);
+    // Puts the name field's text and Score into row Place, moving the rows below down.
+    void InsertScore(int Place, int Score);
+    // Reads the file into the rows; rows past the end of a shorter file become " " and "0",
+    // lines past the tenth are ignored. A file that cannot be read leaves the rows as they were.
+    void LoadScores();
+    // Writes the ten rows to the file; a failed save leaves the file as it was.
+    void SaveScores();
+
+    // Cuts Text at the characters of Separators into Fields and returns their number; see
+    // the source for the exact rules. With one separator: every cut from left to right, at
+    // least two fields, at most 501 cuts.
+    static int SplitFields(const QString& Text, const QString& Separators, QStringList& Fields);
+
+    int PendingPlace() const { return pendingPlace_; }
+    int PendingScore() const { return pendingScore_; }
+
+    // Row 1 (the top place) to RowCount.
+    THC* Row(int place) const { return rows_.at(place - 1); }
+
+private:
+    void closeEntry();
+
+    std::array<THC*, RowCount> rows_;
+    QString fileName_ = QStringLiteral("hiscores.txt");
+    int pendingPlace_ = 0;
+    int pendingScore_ = 0;
+};

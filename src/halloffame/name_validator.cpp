@@ -1,0 +1,23 @@
+#include "halloffame/name_validator.h"
+
+#include "platform/ansi_codec.h"
+
+QValidator::State NameValidator::validate(QString& input, int& pos) const
+{
+    const int cursor = pos;
+    QString kept;
+    kept.reserve(input.size());
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (Accepts(input.at(i)))
+            kept.append(input.at(i));
+        else if (i < cursor)
+            --pos;
+    }
+    input = kept;
+    return Acceptable;
+}
+
+bool NameValidator::Accepts(QChar c)
+{
+    return c != u'|' && c.category() != QChar::Other_Control && IsAnsiRepresentable(c);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// The desktop toolkit's panel: a flat colour inside an optional single-line border and up to
+// two bevels (outer, then inner, each BevelWidth pixels). Children belong in ClientArea():
+// the border is not part of it, so a control placed at 0,0 starts inside the border and
+// one that reaches past the client area is cut at the border. Bevels lie inside the client
+// area and children cover them.
+class TPanel : public QWidget {
+public:
+    enum TBevelCut { bvNone, bvLowered, bvRaised };
+    enum TBorderStyle { bsNone, bsSingle };
+
+    explicit TPanel(QWidget* parent);
+
+    QWidget* ClientArea() const { return client_; }
+
+    void SetBevelInner(TBevelCut cut);
+    void SetBevelOuter(TBevelCut cut);
+    void SetBevelWidth(int width);
+    void SetBorderStyle(TBorderStyle style);
+    void SetColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int borderWidth() const { return borderStyle_ == bsSingle ? 1 : 0; }
+    void placeClientArea();
+
+    QWidget* client_;
+    TBevelCut bevelInner_ = bvNone;
+    TBevelCut bevelOuter_ = bvRaised;
+    int bevelWidth_ = 1;
+    TBorderStyle borderStyle_ = bsNone;
+    QColor color_;
+};
