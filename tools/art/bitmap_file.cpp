@@ -32,12 +32,12 @@ void verifyHeader(const QString& path, int width, int height, int bits)
 
 } // namespace
 
-void saveBitmap(const QImage& image, const QString& path)
+void saveBitmap(const QImage& image, const QString& path, QSize size)
 {
     const bool indexed = image.format() == QImage::Format_Indexed8;
     const QImage out = indexed ? image : image.convertToFormat(QImage::Format_RGB32);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!out.save(path, "BMP"))
         fail(path, QStringLiteral("cannot be written"));
-    verifyHeader(path, out.width(), out.height(), indexed ? 8 : 24);
+    verifyHeader(path, size.width(), size.height(), indexed ? 8 : 24);
 }

@@ -141,11 +141,13 @@ void drawDome(QImage& target, const QRectF& box, const Rgb& c, bool lit)
             if (inside == 0)
                 continue;
             const double cover = double(inside) / (Sub * Sub);
+            // Premultiplied "over": also right for opaque targets, whose alpha stays 255.
             const QRgb under = line[px];
             auto mix = [&](double s, int u) {
                 return int(std::lround(s / inside * cover + u * (1.0 - cover)));
             };
-            line[px] = qRgb(mix(sum.r, qRed(under)), mix(sum.g, qGreen(under)), mix(sum.b, qBlue(under)));
+            line[px] = qRgba(mix(sum.r, qRed(under)), mix(sum.g, qGreen(under)), mix(sum.b, qBlue(under)),
+                             mix(255.0 * inside, qAlpha(under)));
         }
     }
 }

@@ -1,4 +1,4 @@
-// Draws Sparvik's bitmaps into the resource folder.
+// Draws Sparvik's bitmaps and application icons into the resource folder.
 //
 // Re-run after changing the artwork, from the repository root:
 //   cmake -S . -B build-tools -DSPARVIK_BUILD_TOOLS=ON && cmake --build build-tools --target sparvik-art
@@ -6,8 +6,14 @@
 // The output is deterministic; commit the changed files.
 
 #include "bitmap_file.h"
+#include "flame_art.h"
+#include "hall_of_fame_art.h"
+#include "icon_art.h"
 #include "lamp_art.h"
+#include "logo_art.h"
+#include "splash_art.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -15,24 +21,31 @@
 
 namespace {
 
-struct Lamp {
-    const char* letter;
-    QColor colour;
-};
-
-const Lamp Lamps[] = {
-    {"R", QColor(255, 0, 0)},
-    {"B", QColor(10, 10, 255)},
-    {"G", QColor(60, 255, 45)},
-    {"Y", QColor(246, 246, 0)},
-};
-
-void writeBitmaps(const QString& root, const QString& folder, int scale)
+// Every bitmap at one scale, into `folder`, each checked against its size at scale 1.
+void writeBitmaps(const QString& folder, int scale)
 {
-    const QString dir = root + QLatin1Char('/') + folder + QLatin1Char('/');
-    for (const Lamp& lamp : Lamps) {
-        saveBitmap(lampBitmap(lamp.colour, true, scale), dir + QLatin1String(lamp.letter) + "L.bmp");
-        saveBitmap(lampBitmap(lamp.colour, false, scale), dir + QLatin1String(lamp.letter) + "D.bmp");
+    auto save = [&](const QImage& image, const char* name, QSize size) {
+        saveBitmap(image, folder + QLatin1Char('/') + QLatin1String(name) + ".bmp", size * scale);
+    };
+    for (const LampColour& lamp : LampColours) {
+        const QString letter(QLatin1Char(lamp.letter));
+        save(lampBitmap(lamp.colour, true, scale), qPrintable(letter + 'L'), QSize(100, 80));
+        save(lampBitmap(lamp.colour, false, scale), qPrintable(letter + 'D'), QSize(100, 80));
+    }
+    save(backgroundBitmap(scale), "BACKGROUND", QSize(255, 128));
+    save(logoBitmap(scale), "LOGO", QSize(85, 25));
+    save(splashBitmap(scale), "SPLASH", QSize(268, 176));
+    save(hallOfFameBitmap(scale), "HALLOFFAME", QSize(226, 34));
+}
+
+void writeIcons(const QString& folder)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
+        const QString path = dir + QStringLiteral("/sparvik.png");
+        const QImage icon = appIcon(size);
+        if (icon.size() != QSize(size, size) || !QDir().mkpath(dir) || !icon.save(path, "PNG"))
+            throw std::runtime_error(qPrintable(path + QStringLiteral(": cannot be written")));
     }
 }
 
@@ -48,8 +61,9 @@ int main(int argc, char** argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     try {
-        writeBitmaps(root, QStringLiteral("bitmaps"), 1);
-        writeBitmaps(root, QStringLiteral("bitmaps2x"), 2);
+        writeBitmaps(root + QStringLiteral("/bitmaps"), 1);
+        writeBitmaps(root + QStringLiteral("/bitmaps2x"), 2);
+        writeIcons(root + QStringLiteral("/icons"));
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return 1;
