@@ -34,7 +34,7 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
     }
     const QImage lit = LoadBitmapResource(litName);
     const QImage dark = LoadBitmapResource(darkName);
-    resize(lit.size());
+    resize(lit.deviceIndependentSize().toSize());
     FImages->SetSize(width(), height());
     FImages->Add(dark);
     FImages->Add(lit);

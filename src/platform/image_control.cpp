@@ -11,7 +11,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 QImage& TImage::Canvas()
 {
     if (picture_.isNull()) {
-        picture_ = QImage(size(), QImage::Format_RGB32);
+        const qreal ratio = devicePixelRatioF();
+        picture_ = QImage(size() * ratio, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::white);
     }
     return picture_;
@@ -41,7 +43,7 @@ void TImage::SetTransparent(bool transparent)
 void TImage::fitToPicture()
 {
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(picture_.deviceIndependentSize().toSize());
 }
 
 void TImage::Paint()

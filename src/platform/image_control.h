@@ -8,6 +8,7 @@
 // set with SetPicture, or, when none was set, a white surface made at its first use with
 // the control's size at that moment. The surface keeps that size, so what is drawn past it
 // is cut off at the right and bottom, and the control shows it at its top-left corner.
+// Sizes are in device-independent pixels, so a high-density bitmap keeps its detail.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);

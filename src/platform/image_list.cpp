@@ -17,7 +17,8 @@ void TImageList::SetSize(int width, int height)
 
 int TImageList::Add(const QImage& bitmap)
 {
-    QImage image(size_, QImage::Format_RGB32);
+    QImage image(size_ * bitmap.devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(bitmap.devicePixelRatio());
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.drawImage(0, 0, bitmap);

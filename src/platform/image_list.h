@@ -12,10 +12,8 @@ public:
     explicit TImageList(QObject* owner = nullptr);
 
     void Clear();
-    // The size of every picture; an added bitmap is cut or padded to it.
+    // The size of every picture, emptying the list; an added bitmap is cut or padded to it.
     void SetSize(int width, int height);
-    int Width() const { return size_.width(); }
-    int Height() const { return size_.height(); }
     // Adds a copy of the bitmap, without mask, and returns its index.
     int Add(const QImage& bitmap);
     int Count() const { return static_cast<int>(images_.size()); }
