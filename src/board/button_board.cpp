@@ -153,7 +153,7 @@ void TPB::ButtonPressed(int index)
     if (Tag == Memory && FTimer->Enabled())
         return;
     const int at = game.CorrectCount;
-    if (at >= 0 && at < TGameState::SequenceLength && index == game.Sequence[at]) {
+    if (at < TGameState::SequenceLength && index == game.Sequence[at]) {
         ++game.CorrectCount;
         if (OnCorrectPress)
             OnCorrectPress(this);
