@@ -1,0 +1,98 @@
+#include "halloffame/form_top_ten.h"
+
+#include "halloffame/high_score_table.h"
+#include "platform/bitmap_resources.h"
+#include "platform/fonts.h"
+#include "platform/form_bounds.h"
+#include "platform/image_control.h"
+#include "platform/system_colors.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFormTopTen::TFormTopTen(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Sparvik Top 10"));
+    SetFixedClientSize(this, 243, 318);
+    setFont(DefaultFont());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colors::clWhite);
+    setPalette(palette);
+
+    ImageHall = new TImage(this);
+    ImageHall->move(8, 8);
+    ImageHall->SetAutoSize(true);
+    ImageHall->SetTransparent(true);
+    ImageHall->SetPicture(LoadBitmapResource(QStringLiteral("HALLOFFAME")));
+
+    HC = new THiScore(this);
+    HC->setGeometry(13, 53, 218, 253);
+    HC->SetBevelInner(TPanel::bvRaised);
+    HC->SetBevelOuter(TPanel::bvLowered);
+    HC->SetColor(Colors::clNavy);
+    HC->SetFileName(QStringLiteral("hiscrs.kvx"));
+
+    QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                                &Label6, &Label7, &Label8, &Label9, &Label10};
+    QPalette numberPalette = palette;
+    numberPalette.setColor(QPalette::Window, Colors::clNavy);
+    numberPalette.setColor(QPalette::WindowText, Colors::clWhite);
+    for (int k = 1; k <= THiScore::RowCount; ++k) {
+        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k), HC->ClientArea());
+        label->setFont(DefaultFont());
+        label->setAutoFillBackground(true);
+        label->setPalette(numberPalette);
+        // Sized to the text, as the labels of the design are (9 by 13, "10." 15 by 13 there).
+        label->move(k < 10 ? QPoint(8, 42 + 20 * (k - 1)) : QPoint(3, 222));
+        label->resize(QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text()));
+        *numbers[k - 1] = label;
+    }
+}
+
+void TFormTopTen::Prepare(int Score)
+{
+    HC->LoadScores();
+    if (Score == -1)
+        return;
+    const int place = HC->PlaceOf(Score);
+    if (place != 0)
+        HC->BeginEntry(place, Score);
+}
+
+void TFormTopTen::FormKeyPress(QObject*, QChar&)
+{
+    close();
+}
+
+void TFormTopTen::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && HC->ButtonOK->isVisible()) {
+        QDialog::keyPressEvent(event); // presses the default button
+        return;
+    }
+    // Keys the name field or the OK button passed on (Esc among them) never close the
+    // window, nor do keys without a character or Alt combinations. A hidden control may
+    // still be remembered as the focus (after an error box), but the window has the keys.
+    const QWidget* focus = focusWidget();
+    const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
+    if (!windowHasFocus || event->text().isEmpty() || (event->modifiers() & Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
+    QChar key = event->text().at(0);
+    FormKeyPress(this, key);
+}
+
+void TFormTopTen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (HC->EditNimi->isVisible())
+        HC->EditNimi->setFocus(Qt::ActiveWindowFocusReason);
+}

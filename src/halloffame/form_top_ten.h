@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class THiScore;
+class TImage;
+
+// The hall-of-fame window: the table of the selected mode and, after a record, the name
+// entry. Shown modally by the Top 10 command. A character key closes it while the window
+// itself has the focus (no name field on screen, or the first key after confirming); while
+// the name field is on screen, keys go to the field and Enter confirms the entry.
+class TFormTopTen : public QDialog {
+public:
+    explicit TFormTopTen(QWidget* parent = nullptr);
+
+    TImage* ImageHall;
+    THiScore* HC;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+
+    // Loads the table and, for a score that takes a place, opens the name entry there.
+    // Score -1: no score to enter.
+    void Prepare(int Score);
+
+    void FormKeyPress(QObject* Sender, QChar& Key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
