@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// The application icon, `size` x `size` on a transparent ground: the four lamps in a 2 x 2
+// grid. Large sizes show the lamps as on the board; small ones draw them straight from
+// above, on whole pixels, so that they stay crisp.
+QImage appIcon(int size);
