@@ -1,0 +1,61 @@
+#include "board/game_button.h"
+
+#include "platform/bitmap_resources.h"
+#include "platform/image_list.h"
+
+#include <QPainter>
+
+TPeliNappi::TPeliNappi(QWidget* owner, TVari vari)
+    : TImage(owner), FVari(vari), FImages(new TImageList(this))
+{
+    UpdateBitmaps();
+}
+
+void TPeliNappi::SetVari(TVari vari)
+{
+    if (vari == FVari)
+        return;
+    FVari = vari;
+    UpdateBitmaps();
+}
+
+void TPeliNappi::SetOnOff(bool on)
+{
+    FOnOff = on;
+    repaint();
+}
+
+void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
+{
+    FImages->Clear();
+    if (litName.isEmpty()) {
+        update();
+        return;
+    }
+    const QImage lit = LoadBitmapResource(litName);
+    const QImage dark = LoadBitmapResource(darkName);
+    resize(lit.deviceIndependentSize().toSize());
+    FImages->SetSize(width(), height());
+    FImages->Add(dark);
+    FImages->Add(lit);
+    update();
+}
+
+void TPeliNappi::DrawImage(int index)
+{
+    QPainter painter(&Canvas());
+    FImages->Draw(painter, 0, 0, index);
+}
+
+void TPeliNappi::UpdateBitmaps()
+{
+    static const char letters[] = {'r', 'b', 'g', 'y'};
+    const QChar letter = QLatin1Char(letters[static_cast<int>(FVari)]);
+    LoadBitmaps(QString(letter) + u'l', QString(letter) + u'd');
+}
+
+void TPeliNappi::Paint()
+{
+    DrawImage(FOnOff ? 1 : 0);
+    TImage::Paint();
+}

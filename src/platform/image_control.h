@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The toolkit's picture control. Its picture is also its drawing surface: a fixed bitmap
+// set with SetPicture, or, when none was set, a white surface made at its first use with
+// the control's size at that moment. The surface keeps that size, so what is drawn past it
+// is cut off at the right and bottom, and the control shows it at its top-left corner.
+// Sizes are in device-independent pixels, so a high-density bitmap keeps its detail.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    QImage& Canvas();
+    // Copies the bitmap; with AutoSize the control takes the bitmap's size.
+    void SetPicture(const QImage& picture);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    // Transparent drawing leaves out every pixel of the picture's bottom-left colour.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+    // Left button released over the control after being pressed on it.
+    std::function<void(QObject* sender)> OnClick;
+
+protected:
+    // Runs inside the paint event; the base draws the picture.
+    virtual void Paint();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToPicture();
+
+    QImage picture_;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+    bool pressed_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <vector>
+
+class QPainter;
+
+// The toolkit's image list: pictures of one size, kept as copies and drawn by index.
+class TImageList : public QObject {
+public:
+    explicit TImageList(QObject* owner = nullptr);
+
+    void Clear();
+    // The size of every picture, emptying the list; an added bitmap is cut or padded to it.
+    void SetSize(int width, int height);
+    // Adds a copy of the bitmap, without mask, and returns its index.
+    int Add(const QImage& bitmap);
+    int Count() const { return static_cast<int>(images_.size()); }
+    // Draws picture index with its top-left corner at x, y; an index not in the list
+    // draws nothing.
+    void Draw(QPainter& target, int x, int y, int index) const;
+
+private:
+    QSize size_{16, 16};
+    std::vector<QImage> images_;
+};

@@ -1,0 +1,588 @@
+#include "board/button_board.h"
+#include "board/game_button.h"
+#include "platform/bitmap_resources.h"
+#include "platform/exception.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "platform/virtual_clock.h"
+#include "support/modal_script.h"
+#include "support/test_main.h"
+
+#include <algorithm>
+
+namespace {
+
+enum Mode { NoGame = 0, Speedy = 1, Memory = 2, Twisted = 3 };
+
+TGameState& state()
+{
+    return GameState();
+}
+
+// A whole Memory sequence: first, then second and first in turn.
+std::vector<int> alternating(int first, int second)
+{
+    std::vector<int> values(TGameState::SequenceLength);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = i % 2 ? second : first;
+    return values;
+}
+
+QImage bitmap(const char* name, int rows)
+{
+    return LoadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
+}
+
+// Presses a lamp as the system delivers a double click: the second press comes as the
+// double click itself.
+void doubleClick(QWidget* lamp)
+{
+    QTest::mouseClick(lamp, Qt::LeftButton);
+    QTest::mouseDClick(lamp, Qt::LeftButton);
+    QTest::mouseRelease(lamp, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestButtonBoard : public QObject {
+    Q_OBJECT
+
+    VirtualClock* clock = nullptr;
+    TPB* board = nullptr;
+    int correct = 0;
+    int wrong = 0;
+
+    // As the main window starts a game.
+    void start(int mode)
+    {
+        board->Tag = mode;
+        board->ResetSequence();
+        board->AllOff();
+        board->FTimer->SetInterval(600);
+        if (mode == Memory)
+            board->FTimer->SetInterval(800);
+        board->FTimer->SetEnabled(true);
+        board->ResetSequence();
+        if (mode == Memory)
+            board->NewSequence();
+    }
+
+    // Lets time run to the next tick.
+    void tick() { clock->advance(board->FTimer->Interval()); }
+
+    QList<int> lit() const
+    {
+        QList<int> on;
+        for (int i = 0; i < 4; ++i)
+            if (state().Buttons[i]->OnOff())
+                on.append(i);
+        return on;
+    }
+
+    void pressExpected()
+    {
+        const int lamp = state().Sequence[state().CorrectCount];
+        QVERIFY(lamp >= 0);
+        board->ButtonPressed(lamp);
+    }
+
+    // Runs the Memory showing of the current level to its end.
+    void showLevel()
+    {
+        while (board->FTimer->Enabled())
+            tick();
+    }
+
+    void completeLevel()
+    {
+        for (int i = state().LevelPresses; i < state().ShowLength - 1; ++i)
+            pressExpected();
+    }
+
+private slots:
+    void init()
+    {
+        RandomSeam::Reset();
+        clock = new VirtualClock;
+        Clock::setCurrent(clock);
+        board = new TPB(nullptr);
+        board->resize(510, 116);
+        correct = wrong = 0;
+        board->OnCorrectPress = [this](TPB* sender) {
+            QCOMPARE(sender, board);
+            ++correct;
+        };
+        board->OnWrongPress = [this](TPB* sender) {
+            QCOMPARE(sender, board);
+            ++wrong;
+        };
+    }
+    void cleanup()
+    {
+        delete board;
+        Clock::setCurrent(nullptr);
+        delete clock;
+        RandomSeam::Reset();
+    }
+
+    void aNewBoardHoldsFourDarkLampsAndAnEmptyGame()
+    {
+        const struct {
+            TPeliNappi* field;
+            TVari vari;
+            QRect geometry;
+        } lamps[] = {
+            {board->FRed, TVari::Red, {45, 20, 100, 73}},
+            {board->FBlue, TVari::Blue, {152, 20, 100, 80}},
+            {board->FGreen, TVari::Green, {259, 20, 100, 80}},
+            {board->FYellow, TVari::Yellow, {366, 20, 100, 80}},
+        };
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(state().Buttons[i], lamps[i].field);
+            QCOMPARE(lamps[i].field->parentWidget(), board);
+            QCOMPARE(lamps[i].field->Vari(), lamps[i].vari);
+            QCOMPARE(lamps[i].field->geometry(), lamps[i].geometry);
+        }
+        QVERIFY(lit().isEmpty());
+        QCOMPARE(board->Tag, 0);
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(board->FTimer->Interval(), 1000);
+        QVERIFY(std::all_of(state().Sequence.begin(), state().Sequence.end(), [](int v) { return v == -1; }));
+        QCOMPARE(state().ShownCount, 0);
+        QCOMPARE(state().CorrectCount, 0);
+        QCOMPARE(state().LastLit, 0);
+        QCOMPARE(state().NextLit, 0);
+        QCOMPARE(state().ShowLength, 1);
+        QCOMPARE(state().LevelPresses, 0);
+        QCOMPARE(state().ShowIndex, 0);
+        QCOMPARE(state().TwistRange, 360);
+        clock->advance(10000);
+        QVERIFY(lit().isEmpty());
+    }
+
+    void theBoardShowsItsLampsOnWhite()
+    {
+        board->LightButton(true, 2);
+        QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixelColor(30, 60), QColor(Qt::white));
+        QCOMPARE(shown.copy(45, 20, 100, 73), bitmap("RD", 73));
+        QCOMPARE(shown.copy(152, 20, 100, 80), bitmap("BD", 80));
+        QCOMPARE(shown.copy(259, 20, 100, 80), bitmap("GL", 80));
+        QCOMPARE(shown.copy(366, 20, 100, 80), bitmap("YD", 80));
+
+        board->AllOn();
+        QCOMPARE(lit(), (QList<int>{0, 1, 2, 3}));
+        shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(45, 20, 100, 73), bitmap("RL", 73));
+        board->AllOff();
+        QVERIFY(lit().isEmpty());
+    }
+
+    void speedyQuickensTo201LampsAndThenStaysQuiet()
+    {
+        start(Speedy);
+        QList<int> intervals;
+        for (int n = 1; n <= 201; ++n) {
+            tick();
+            intervals.append(board->FTimer->Interval());
+            QCOMPARE(state().ShownCount, n);
+            QCOMPARE(lit(), QList<int>{state().Sequence[n - 1]});
+            if (n > 1)
+                QVERIFY(state().Sequence[n - 1] != state().Sequence[n - 2]);
+        }
+        QCOMPARE(intervals[0], 592);
+        QCOMPARE(intervals[31], 344);
+        QCOMPARE(intervals[32], 336);
+        QCOMPARE(intervals[33], 334);
+        QCOMPARE(intervals[199], 2);
+        QCOMPARE(intervals[200], 0);
+
+        clock->advance(60000);
+        QCOMPARE(state().ShownCount, 201);
+        QVERIFY(board->FTimer->Enabled());
+        for (int n = 0; n < 201; ++n)
+            pressExpected();
+        QCOMPARE(correct, 201);
+        board->ButtonPressed(state().LastLit);
+        QCOMPARE(wrong, 1);
+    }
+
+    void twistedDrawsEachIntervalFromANarrowingRange()
+    {
+        start(Twisted);
+        clock->advance(599);
+        QCOMPARE(state().ShownCount, 0);
+        for (int n = 1; n <= 50; ++n) {
+            const int range = std::max(360 - 8 * (n - 1), 8);
+            RandomSeam::Script({range - 1, (state().LastLit + 1) % 4});
+            if (n == 1)
+                clock->advance(1);
+            else
+                tick();
+            QVERIFY(RandomSeam::ScriptDone());
+            QCOMPARE(state().ShownCount, n);
+            QCOMPARE(board->FTimer->Interval(), 289 + range);
+        }
+    }
+
+    void twistedNeverDrawsTheTopOfItsRange_data()
+    {
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<int>("range");
+        QTest::newRow("tick 1") << 1 << 360;
+        QTest::newRow("tick 44") << 44 << 16;
+        QTest::newRow("tick 45") << 45 << 8;
+    }
+    void twistedNeverDrawsTheTopOfItsRange()
+    {
+        QFETCH(int, tick);
+        QFETCH(int, range);
+        start(Twisted);
+        for (int n = 1; n < tick; ++n) {
+            RandomSeam::Script({0, (state().LastLit + 1) % 4});
+            this->tick();
+        }
+        ModalScript modals;
+        modals.thenClose();
+        RandomSeam::Script({range});
+        this->tick();
+        QCOMPARE(modals.seen(), QStringList{"Sparvik: scripted random value out of range"});
+    }
+
+    void aGameNeverStartsOnTheLampLitLast_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("before");
+        QTest::newRow("speedy after start-up") << int(Speedy) << -1;
+        QTest::newRow("twisted after start-up") << int(Twisted) << -1;
+        QTest::newRow("speedy after a game ending on green") << int(Speedy) << 2;
+        QTest::newRow("twisted after a game ending on yellow") << int(Twisted) << 3;
+    }
+    void aGameNeverStartsOnTheLampLitLast()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, before);
+        int last = 0; // red after start-up
+        if (before >= 0) {
+            start(Speedy);
+            RandomSeam::Script({before});
+            tick();
+            board->Tag = NoGame;
+            last = before;
+        }
+        start(mode);
+        std::vector<int> draws{last, last, 1 - last % 2};
+        if (mode == Twisted)
+            draws.insert(draws.begin(), 0);
+        RandomSeam::Script(draws);
+        tick();
+        QVERIFY(RandomSeam::ScriptDone());
+        QCOMPARE(state().Sequence[0], draws.back());
+        QCOMPARE(lit(), QList<int>{draws.back()});
+    }
+
+    // t: a tick; p: a press of the next lamp to match; x: a press of the lamp lit now,
+    // which has already been matched or is not lit at all.
+    void pressesAreJudgedByPosition_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("speedy, before the first lamp") << int(Speedy) << "x";
+        QTest::newRow("twisted, before the first lamp") << int(Twisted) << "x";
+        QTest::newRow("speedy, after three lamps") << int(Speedy) << "tttpppx";
+        QTest::newRow("speedy, in step") << int(Speedy) << "tptptpx";
+        QTest::newRow("speedy, falling behind") << int(Speedy) << "tpttttppppx";
+        QTest::newRow("twisted, after three lamps") << int(Twisted) << "tttpppx";
+    }
+    void pressesAreJudgedByPosition()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, steps);
+        start(mode);
+        int rights = 0;
+        for (QChar step : steps) {
+            if (step == u't') {
+                tick();
+            } else if (step == u'p') {
+                pressExpected();
+                ++rights;
+            } else {
+                board->ButtonPressed(state().LastLit);
+                QCOMPARE(wrong, 1);
+                QVERIFY(!board->FTimer->Enabled());
+            }
+            QCOMPARE(correct, rights);
+            QCOMPARE(state().CorrectCount, rights);
+        }
+    }
+
+    void eachLampPressesItsOwnButtonOncePerDoubleClick()
+    {
+        board->show();
+        start(Speedy);
+        RandomSeam::Script({1, 0, 2, 3, 1});
+        for (int n = 0; n < 5; ++n)
+            tick();
+        doubleClick(board->FBlue);
+        QTest::mouseClick(board->FRed, Qt::LeftButton);
+        QTest::mouseClick(board->FGreen, Qt::LeftButton);
+        QTest::mouseClick(board->FYellow, Qt::LeftButton);
+        doubleClick(board->FBlue);
+        QCOMPARE(correct, 5);
+        QCOMPARE(wrong, 0);
+    }
+
+    void memoryShowsEachLevelThenWaitsForItsPresses()
+    {
+        RandomSeam::Script(alternating(2, 3));
+        start(Memory);
+        clock->advance(799);
+        QVERIFY(lit().isEmpty());
+        clock->advance(1);
+        QCOMPARE(lit(), QList<int>{2});
+        tick(); // the showing of level 1 is over
+        QVERIFY(lit().isEmpty());
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(state().ShowLength, 2);
+        clock->advance(10000);
+        QVERIFY(lit().isEmpty());
+
+        // The new level's first lamp may be the one that ended the showing before.
+        std::vector<int> fresh = alternating(0, 1);
+        fresh[0] = 2;
+        RandomSeam::Script(fresh);
+        board->ButtonPressed(2);
+        QCOMPARE(correct, 1);
+        QVERIFY(RandomSeam::ScriptDone());
+        QCOMPARE(state().Sequence[1], 1);
+        QCOMPARE(state().LevelPresses, 0);
+        QVERIFY(board->FTimer->Enabled());
+        clock->advance(799);
+        QVERIFY(lit().isEmpty());
+        clock->advance(1);
+        QCOMPARE(lit(), QList<int>{2});
+        tick();
+        QCOMPARE(lit(), QList<int>{1});
+        tick();
+        QVERIFY(lit().isEmpty());
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(state().ShowLength, 3);
+
+        board->ButtonPressed(2);
+        QVERIFY(!board->FTimer->Enabled());
+        board->ButtonPressed(1);
+        QCOMPARE(correct, 3);
+        QCOMPARE(wrong, 0);
+        QVERIFY(board->FTimer->Enabled()); // level 3 begins
+    }
+
+    void aNewSequenceHasNoEqualNeighbours()
+    {
+        std::vector<int> draws{3, 3, 1, 1, 1, 2, 0, 0};
+        for (int i = 4; i < TGameState::SequenceLength; ++i)
+            draws.push_back(i % 2 ? 1 : 3);
+        RandomSeam::Script(draws);
+        board->NewSequence();
+        QVERIFY(RandomSeam::ScriptDone());
+        QCOMPARE((QList<int>{state().Sequence.begin(), state().Sequence.begin() + 5}), (QList<int>{3, 1, 2, 0, 3}));
+    }
+
+    void thePressIsCountedInTheEventButNotYetInTheLevel()
+    {
+        QList<QPair<int, int>> seen;
+        board->OnCorrectPress = [&](TPB*) { seen.append({state().CorrectCount, state().LevelPresses}); };
+        start(Memory);
+        showLevel();
+        completeLevel();
+        showLevel();
+        completeLevel();
+        QCOMPARE(seen, (QList<QPair<int, int>>{{1, 0}, {1, 0}, {2, 1}}));
+    }
+
+    void theModeIsReadAgainAfterTheWrongPressEvent_data()
+    {
+        QTest::addColumn<bool>("ownerEndsTheGame");
+        QTest::newRow("the owner ends the game") << true;
+        QTest::newRow("the owner keeps the mode") << false;
+    }
+    void theModeIsReadAgainAfterTheWrongPressEvent()
+    {
+        QFETCH(bool, ownerEndsTheGame);
+        board->OnWrongPress = [&](TPB* sender) {
+            if (!ownerEndsTheGame)
+                return;
+            sender->AllOn();
+            sender->ResetSequence();
+            sender->AllOff();
+            sender->Tag = NoGame;
+        };
+        RandomSeam::Script(alternating(1, 2));
+        start(Memory);
+        showLevel();
+        board->ButtonPressed(3);
+        if (ownerEndsTheGame) {
+            QVERIFY(!board->FTimer->Enabled());
+            QCOMPARE(state().Sequence[0], -1);
+            clock->advance(10000);
+            QVERIFY(lit().isEmpty());
+        } else {
+            // The wrong press counts as the level's one press, and level 2 begins.
+            QVERIFY(board->FTimer->Enabled());
+            QCOMPARE(state().LevelPresses, 0);
+        }
+    }
+
+    void everyWrongPressResetsTheTwistRange_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no game") << int(NoGame);
+        QTest::newRow("speedy") << int(Speedy);
+        QTest::newRow("memory") << int(Memory);
+        QTest::newRow("twisted") << int(Twisted);
+    }
+    void everyWrongPressResetsTheTwistRange()
+    {
+        QFETCH(int, mode);
+        board->OnWrongPress = [this](TPB* sender) {
+            ++wrong;
+            sender->Tag = NoGame;
+        };
+        start(Twisted);
+        for (int n = 0; n < 5; ++n)
+            tick();
+        QCOMPARE(state().TwistRange, 320);
+        if (mode == NoGame) {
+            // Game over as the owner does it, leaving the timer running.
+            board->ResetSequence();
+            board->Tag = NoGame;
+        } else if (mode != Twisted) {
+            start(mode);
+            if (mode == Memory)
+                showLevel();
+        }
+        board->ButtonPressed((std::max(state().Sequence[state().CorrectCount], 0) + 1) % 4);
+        QCOMPARE(wrong, 1);
+        QCOMPARE(state().TwistRange, 360);
+        QVERIFY(!board->FTimer->Enabled());
+    }
+
+    void aFullSequenceStopsTheLampsButTakesThePresses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("twisted") << int(Twisted) << 600;
+        QTest::newRow("speedy from a slow start") << int(Speedy) << 10000;
+    }
+    void aFullSequenceStopsTheLampsButTakesThePresses()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, interval);
+        start(mode);
+        board->FTimer->SetInterval(interval);
+        for (int n = 0; n < 1100 && board->FTimer->Enabled(); ++n)
+            tick();
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(state().ShownCount, TGameState::SequenceLength);
+        QVERIFY(std::none_of(state().Sequence.begin(), state().Sequence.end(), [](int v) { return v < 0; }));
+        QCOMPARE(lit(), QList<int>{state().Sequence[1000]});
+
+        for (int n = 0; n < TGameState::SequenceLength; ++n)
+            pressExpected();
+        QCOMPARE(correct, TGameState::SequenceLength);
+        QCOMPARE(wrong, 0);
+        for (int lamp = 0; lamp < 4; ++lamp)
+            board->ButtonPressed(lamp);
+        QCOMPARE(correct, TGameState::SequenceLength);
+        QCOMPARE(wrong, 4);
+        QCOMPARE(state().CorrectCount, TGameState::SequenceLength);
+    }
+
+    void aShowingWithNoLampToShowEnds_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("sequence reset during the showing") << false;
+        QTest::newRow("showing longer than the sequence") << true;
+    }
+    void aShowingWithNoLampToShowEnds()
+    {
+        QFETCH(bool, atTheEnd);
+        start(Memory);
+        if (atTheEnd) {
+            state().ShowLength = TGameState::SequenceLength + 1;
+            state().ShowIndex = TGameState::SequenceLength - 1;
+            tick();
+            QCOMPARE(lit(), QList<int>{state().Sequence[1000]});
+        } else {
+            board->ResetSequence();
+        }
+        const int length = state().ShowLength;
+        tick();
+        QVERIFY(lit().isEmpty());
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(state().ShowIndex, 0);
+        QCOMPARE(state().ShowLength, length + 1);
+    }
+
+    void pressesDuringAShowingAreIgnored_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1") << 1;
+        QTest::newRow("level 2") << 2;
+    }
+    void pressesDuringAShowingAreIgnored()
+    {
+        QFETCH(int, level);
+        RandomSeam::Script(alternating(1, 2));
+        start(Memory);
+        if (level == 2) {
+            showLevel();
+            RandomSeam::Script(alternating(3, 0));
+            completeLevel();
+            correct = 0;
+        }
+        const std::vector<int> shown(state().Sequence.begin(), state().Sequence.begin() + level);
+        std::vector<int> seen;
+        for (int n = 0; n <= level; ++n) {
+            const int counted = state().CorrectCount;
+            const int levelPresses = state().LevelPresses;
+            for (int lamp = 0; lamp < 4; ++lamp)
+                board->ButtonPressed(lamp);
+            QCOMPARE(correct + wrong, 0);
+            QCOMPARE(state().CorrectCount, counted);
+            QCOMPARE(state().LevelPresses, levelPresses);
+            QVERIFY(board->FTimer->Enabled());
+            tick();
+            if (!lit().isEmpty())
+                seen.push_back(lit().front());
+        }
+        QCOMPARE(seen, shown);
+        QVERIFY(!board->FTimer->Enabled());
+        completeLevel();
+        QCOMPARE(correct, level);
+        QCOMPARE(wrong, 0);
+        QVERIFY(board->FTimer->Enabled());
+    }
+
+    void anErrorInTheWrongPressHandlerIsShownAndTheBoardGoesOn()
+    {
+        board->show();
+        board->OnWrongPress = [](TPB*) { throw Exception(QStringLiteral("boom")); };
+        ModalScript modals;
+        modals.thenClose();
+        start(Speedy);
+        RandomSeam::Script({1});
+        tick();
+        QTest::mouseClick(board->FRed, Qt::LeftButton);
+        QCOMPARE(modals.seen(), QStringList{"Sparvik: boom"});
+        QVERIFY(!board->FTimer->Enabled());
+        QCOMPARE(state().TwistRange, 360);
+        QCOMPARE(state().CorrectCount, 0);
+        clock->advance(10000);
+        QCOMPARE(state().ShownCount, 1);
+        QTest::mouseClick(board->FBlue, Qt::LeftButton);
+        QCOMPARE(correct, 1);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestButtonBoard)
+#include "test_button_board.moc"
