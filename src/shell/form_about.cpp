@@ -3,6 +3,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/fonts.h"
 #include "platform/form_bounds.h"
+#include "platform/image_control.h"
 #include "platform/modality.h"
 #include "platform/shell_execute.h"
 #include "platform/system_colors.h"
@@ -66,9 +67,10 @@ TFormAbout::TFormAbout(QWidget* parent)
     Bevel1->setLineWidth(1);
     Bevel1->setGeometry(8, 8, 297, 229);
 
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("LOGO"))));
-    Image1->setGeometry(QRect(QPoint(112, 12), Image1->pixmap().size()));
+    Image1 = new TImage(this);
+    Image1->move(112, 12);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(LoadBitmapResource(QStringLiteral("LOGO")));
 
     Label1 = label(this, QStringLiteral("Visit Sparvik's Homepage in URL"), QRect(80, 186, 163, 13));
     Label2 = label(this, HomePage, QRect(72, 200, 187, 13));

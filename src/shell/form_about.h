@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class TImage;
 class QPushButton;
 class QTextEdit;
 
@@ -16,7 +17,7 @@ public:
     explicit TFormAbout(QWidget* parent = nullptr);
 
     QFrame* Bevel1;
-    QLabel* Image1;
+    TImage* Image1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

@@ -2,14 +2,14 @@
 
 #include "platform/bitmap_resources.h"
 #include "platform/form_bounds.h"
+#include "platform/image_control.h"
 #include "platform/timer.h"
 
 #include <QEvent>
-#include <QLabel>
 
 TFormSplash::TFormSplash(QWidget* mainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Image1(new QLabel(this)), Timer1(new TTimer(this)), mainWindow_(mainWindow)
+      Image1(new TImage(this)), Timer1(new TTimer(this)), mainWindow_(mainWindow)
 {
     // Closing the splash must never end the program, whatever else is on screen.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,8 +18,9 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     setCursor(Qt::BusyCursor);
 
     // The picture is a little larger than the window, which cuts it.
-    Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("SPLASH"))));
-    Image1->setGeometry(QRect(QPoint(0, 0), Image1->pixmap().size()));
+    Image1->move(0, 0);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(LoadBitmapResource(QStringLiteral("SPLASH")));
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(2500);

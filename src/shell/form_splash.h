@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class TImage;
 class TTimer;
 
 // The start-up picture: a borderless window on top of everything for two and a half
@@ -13,7 +13,7 @@ public:
     // Shows itself at once, over the main window, which exists already.
     explicit TFormSplash(QWidget* mainWindow);
 
-    QLabel* Image1;
+    TImage* Image1;
     TTimer* Timer1;
 
     void FormCreate();

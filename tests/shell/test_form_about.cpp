@@ -1,3 +1,4 @@
+#include "platform/image_control.h"
 #include "platform/modality.h"
 #include "platform/shell_execute.h"
 #include "platform/system_colors.h"
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(about->Label3->text(), QStringLiteral("for the latest version !"));
         QCOMPARE(about->Label2->palette().color(QPalette::WindowText), Colors::clBlue);
         QCOMPARE(about->Label2->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(about->Image1->pixmap().size(), QSize(85, 25));
+        QCOMPARE(about->Image1->Canvas().size(), QSize(85, 25));
         QCOMPARE(about->OKBtn->text(), QStringLiteral("OK"));
         QVERIFY(about->OKBtn->isDefault());
     }

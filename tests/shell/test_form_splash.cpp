@@ -1,10 +1,10 @@
 #include "platform/form_bounds.h"
+#include "platform/image_control.h"
 #include "platform/timer.h"
 #include "platform/virtual_clock.h"
 #include "shell/form_splash.h"
 #include "support/test_main.h"
 
-#include <QLabel>
 #include <QPointer>
 
 class TestFormSplash : public QObject {
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(splash->cursor().shape(), Qt::BusyCursor);
         // The picture is cut by the window: its last two columns and last row are not seen.
         QCOMPARE(splash->Image1->geometry(), QRect(0, 0, 268, 176));
-        QCOMPARE(splash->Image1->pixmap().size(), QSize(268, 176));
+        QCOMPARE(splash->Image1->Canvas().size(), QSize(268, 176));
 
         verifyParked();
         QCOMPARE(splash->Timer1->Interval(), 2500);
