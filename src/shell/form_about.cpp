@@ -51,6 +51,24 @@ QStringList creditColumns(const QList<std::pair<QString, QString>>& rows, const 
     return lines;
 }
 
+// The memo's ten lines: version, rights, the display component's author, the credits.
+QStringList memoLines(const QFontMetricsF& metrics)
+{
+    return QStringList{
+               QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
+               QStringLiteral("(c) 2001 Sparvik-tiimi"),
+               QStringLiteral("Kaikki oikeudet pidätetään."),
+               QString(),
+               QStringLiteral("LCDLabel-komponentti: Kalervo Mäntylä"),
+               QString(),
+           }
+           + creditColumns({{QStringLiteral("*** Ohjelmointi ***"), QStringLiteral("*** Beta-testaus ***")},
+                            {QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki")},
+                            {QStringLiteral("Ilona Saarnio"), QStringLiteral("Onni Lahdenperä")},
+                            {QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")}},
+                           metrics);
+}
+
 } // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
@@ -99,20 +117,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     QTextOption option = document->defaultTextOption();
     option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
     document->setDefaultTextOption(option);
-    QStringList lines{
-        QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
-        QStringLiteral("(c) 2001 Sparvik-tiimi"),
-        QStringLiteral("Kaikki oikeudet pidätetään."),
-        QString(),
-        QStringLiteral("LCDLabel-komponentti: Kalervo Mäntylä"),
-        QString(),
-    };
-    lines << creditColumns({{QStringLiteral("*** Ohjelmointi ***"), QStringLiteral("*** Beta-testaus ***")},
-                            {QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki")},
-                            {QStringLiteral("Ilona Saarnio"), QStringLiteral("Onni Lahdenperä")},
-                            {QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")}},
-                           QFontMetricsF(Memo1->font()));
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(memoLines(QFontMetricsF(Memo1->font())).join(QLatin1Char('\n')));
     QTextCursor all(document);
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
