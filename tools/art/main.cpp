@@ -24,18 +24,18 @@ namespace {
 // Every bitmap at one scale, into `folder`, each checked against its size at scale 1.
 void writeBitmaps(const QString& folder, int scale)
 {
-    auto save = [&](const QImage& image, const char* name, QSize size) {
-        saveBitmap(image, folder + QLatin1Char('/') + QLatin1String(name) + ".bmp", size * scale);
+    auto save = [&](const QImage& image, const QString& name, QSize size) {
+        saveBitmap(image, folder + QLatin1Char('/') + name + QStringLiteral(".bmp"), size * scale);
     };
     for (const LampColour& lamp : LampColours) {
         const QString letter(QLatin1Char(lamp.letter));
-        save(lampBitmap(lamp.colour, true, scale), qPrintable(letter + 'L'), QSize(100, 80));
-        save(lampBitmap(lamp.colour, false, scale), qPrintable(letter + 'D'), QSize(100, 80));
+        save(lampBitmap(lamp.colour, true, scale), letter + QLatin1Char('L'), QSize(100, 80));
+        save(lampBitmap(lamp.colour, false, scale), letter + QLatin1Char('D'), QSize(100, 80));
     }
-    save(backgroundBitmap(scale), "BACKGROUND", QSize(255, 128));
-    save(logoBitmap(scale), "LOGO", QSize(85, 25));
-    save(splashBitmap(scale), "SPLASH", QSize(268, 176));
-    save(hallOfFameBitmap(scale), "HALLOFFAME", QSize(226, 34));
+    save(backgroundBitmap(scale), QStringLiteral("BACKGROUND"), QSize(255, 128));
+    save(logoBitmap(scale), QStringLiteral("LOGO"), QSize(85, 25));
+    save(splashBitmap(scale), QStringLiteral("SPLASH"), QSize(268, 176));
+    save(hallOfFameBitmap(scale), QStringLiteral("HALLOFFAME"), QSize(226, 34));
 }
 
 void writeIcons(const QString& folder)
