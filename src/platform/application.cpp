@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/exception.h"
+#include "platform/help_viewer.h"
 #include "platform/modality.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -8,6 +9,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Sparvik"));
     setApplicationDisplayName(QStringLiteral("Sparvik"));
 }
+
+TApplication::~TApplication() = default;
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -24,6 +27,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 void TApplication::ShowException(const QString& message)
 {
     MessageBox(activeWindow(), message, applicationDisplayName(), QMessageBox::Critical);
+}
+
+void TApplication::HelpJump(const QString& topic)
+{
+    if (!helpViewer_)
+        helpViewer_ = std::make_unique<THelpViewer>();
+    helpViewer_->ShowHelp(helpFile_, topic);
 }
 
 TApplication* TApplication::Instance()

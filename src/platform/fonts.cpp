@@ -2,19 +2,21 @@
 
 namespace {
 
-QString resolve(const QString& family)
+bool isSystemFace(const QString& family)
 {
-    if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
-    return family;
+    return family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
 QFont DesignFont(const QString& family, int pixelHeight, bool bold)
 {
-    QFont font(resolve(family));
+    QFont font(isSystemFace(family) ? QStringLiteral("DejaVu Sans") : family);
     font.setPixelSize(pixelHeight);
+    // The fixed layouts were measured for a narrower face: at full width, captions such as
+    // "Memory" in the mode group run past their controls.
+    if (isSystemFace(family))
+        font.setStretch(85);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

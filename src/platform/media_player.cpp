@@ -1,0 +1,112 @@
+#include "platform/media_player.h"
+
+#include "platform/exception.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+std::function<void(const MediaPlayerSeam::Playback&)> recorder;
+std::optional<bool> devicePresentOverride;
+
+bool devicePresent()
+{
+    return devicePresentOverride ? *devicePresentOverride : !QMediaDevices::audioOutputs().isEmpty();
+}
+
+[[noreturn]] void refuse(const QString& path, const QString& problem)
+{
+    throw EMCIDeviceError(QStringLiteral("Cannot play %1: %2.").arg(path, problem));
+}
+
+// QSoundEffect loads in the background and reports a bad file only later, if at all; the
+// file is checked here so that Open fails at once, with the reason, as a device would.
+void checkWave(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        refuse(path, QStringLiteral("the file does not exist"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(path, QStringLiteral("the file cannot be read"));
+
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        refuse(path, QStringLiteral("it is not a wave file"));
+
+    bool pcm = false;
+    for (;;) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8 || (header.startsWith("data") && !pcm))
+            refuse(path, pcm ? QStringLiteral("it holds no sound data") : QStringLiteral("it has no sound format"));
+        if (header.startsWith("data"))
+            return;
+        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        const qint64 next = file.pos() + size + (size & 1); // chunks are padded to even length
+        if (header.startsWith("fmt ")) {
+            const QByteArray fmt = file.read(16);
+            if (size < 16 || fmt.size() < 16)
+                refuse(path, QStringLiteral("its sound format is damaged"));
+            const auto format = qFromLittleEndian<quint16>(fmt.constData());
+            const auto channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
+            const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
+            const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
+            if (format != 1 || channels == 0 || rate == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+                refuse(path, QStringLiteral("its sound is not plain PCM audio"));
+            pcm = true;
+        }
+        file.seek(next);
+    }
+}
+
+} // namespace
+
+TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner) {}
+
+TMediaPlayer::~TMediaPlayer() = default;
+
+void TMediaPlayer::Open()
+{
+    Close();
+    if (fileName_.isEmpty())
+        throw EMCIDeviceError(QStringLiteral("Cannot play: no sound file is named."));
+    const QString path = QFileInfo(fileName_).absoluteFilePath();
+    checkWave(path);
+    if (!recorder && devicePresent()) {
+        effect_ = new QSoundEffect(this);
+        effect_->setSource(QUrl::fromLocalFile(path));
+    }
+    openPath_ = path;
+}
+
+void TMediaPlayer::Play()
+{
+    if (openPath_.isEmpty())
+        throw EMCIDeviceError(QStringLiteral("Cannot play: the media player is not open."));
+    if (recorder)
+        recorder({openPath_, devicePresent()});
+    else if (effect_)
+        effect_->play();
+}
+
+void TMediaPlayer::Close()
+{
+    delete effect_;
+    effect_ = nullptr;
+    openPath_.clear();
+}
+
+void MediaPlayerSeam::SetRecorder(std::function<void(const Playback&)> r)
+{
+    recorder = std::move(r);
+}
+
+void MediaPlayerSeam::SetDevicePresent(std::optional<bool> present)
+{
+    devicePresentOverride = present;
+}

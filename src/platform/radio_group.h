@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class QRadioButton;
+class QStyle;
+
+// A framed group of radio buttons, one per item, in one column. The buttons share the
+// height below the caption as the toolkit shares it, so a group sized as designed shows
+// its items where the design put them.
+class TRadioGroup : public QGroupBox {
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+
+    const QStringList& Items() const { return FItems; }
+    // New buttons for the items; the selection stays where it was while it still names an
+    // item, else falls to the last one.
+    void SetItems(const QStringList& items);
+
+    // -1 when no item is selected.
+    int ItemIndex() const { return FItemIndex; }
+    // An index out of range is taken as the nearest of -1 and the last item.
+    void SetItemIndex(int index);
+
+    // Raised whenever the selection moves to another item: by the player's mouse or arrow
+    // keys, or by SetItemIndex. Selecting the item already selected raises nothing.
+    std::function<void(QObject* sender)> OnClick;
+
+    // The buttons, in the order of the items.
+    const QList<QRadioButton*>& Buttons() const { return FButtons; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ArrangeButtons();
+    void ButtonToggled(int index, bool checked);
+
+    QStyle* FButtonStyle;
+    QStringList FItems;
+    QList<QRadioButton*> FButtons;
+    int FItemIndex = -1;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+// The desktop shell's "open" on a web address: the address goes to the user's web
+// browser. Only http and https addresses are opened; any other verb or target is refused
+// without a word, so the call can never start a program or open a local file.
+void ShellExecute(QWidget* parent, const QString& verb, const QString& target);
+
+// Test seam: while a recorder is installed, it gets the addresses that would go to the
+// browser, and no browser starts.
+namespace ShellExecuteSeam {
+void SetRecorder(std::function<void(const QUrl&)> recorder);
+} // namespace ShellExecuteSeam

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class TImage;
+class QPushButton;
+class QTextEdit;
+
+// The about box: logo, version, rights, credits and the home-page link.
+class TFormAbout : public QDialog {
+public:
+    // Where Label2 leads; shown as its caption.
+    static const QString HomePage;
+
+    explicit TFormAbout(QWidget* parent = nullptr);
+
+    QFrame* Bevel1;
+    TImage* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QTextEdit* Memo1;
+    QPushButton* OKBtn;
+
+    void OKBtnClick(QObject* sender);
+    void Label2Click(QObject* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool label2Pressed_ = false;
+};

@@ -1,0 +1,62 @@
+#include "shell/form_splash.h"
+
+#include "platform/bitmap_resources.h"
+#include "platform/form_bounds.h"
+#include "platform/image_control.h"
+#include "platform/timer.h"
+
+#include <QEvent>
+
+TFormSplash::TFormSplash(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Image1(new TImage(this)), Timer1(new TTimer(this)), mainWindow_(mainWindow)
+{
+    // Closing the splash must never end the program, whatever else is on screen.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    SetFixedClientSize(this, 266, 175);
+    move(391, 266);
+    setCursor(Qt::BusyCursor);
+
+    // The picture is a little larger than the window, which cuts it.
+    Image1->move(0, 0);
+    Image1->SetAutoSize(true);
+    Image1->SetPicture(LoadBitmapResource(QStringLiteral("SPLASH")));
+
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(2500);
+    Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
+
+    FormCreate();
+    // Without a window manager the main window would come up over the splash when the
+    // event loop shows it.
+    mainWindow_->installEventFilter(this);
+    show();
+    raise();
+}
+
+void TFormSplash::FormCreate()
+{
+    SetFormLeft(mainWindow_, 395);
+    SetFormTop(mainWindow_, 270);
+    SetFormHeight(mainWindow_, 10);
+    SetFormWidth(mainWindow_, 20);
+    Timer1->SetEnabled(true);
+}
+
+void TFormSplash::Timer1Timer(QObject*)
+{
+    Timer1->SetEnabled(false);
+    SetFormWidth(mainWindow_, 612);
+    SetFormHeight(mainWindow_, 295);
+    SetFormLeft(mainWindow_, 205);
+    SetFormTop(mainWindow_, 210);
+    mainWindow_->removeEventFilter(this);
+    close();
+}
+
+bool TFormSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::Show && isVisible())
+        raise();
+    return false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <cstdint>
+
+class QPainter;
+
+enum TLabel3DBevel { bvNone, bvLowered, bvRaised, bvShadow };
+
+// A label whose caption looks raised, sunken or shadowed: the text is drawn up to three
+// times, a light and a dark pass moved diagonally and the face on top.
+//
+// The caption is the label's text() and the face colour the palette's WindowText. Drawing
+// follows the toolkit label this one stands in for, not QLabel: words always break at the
+// label's width, the text always starts at the top (the vertical part of alignment() is
+// kept but not drawn), and the horizontal part of alignment() places each line.
+class TLabel3D : public QLabel {
+public:
+    explicit TLabel3D(QWidget* owner = nullptr);
+
+    const QColor& HighLightColor() const { return FHighLightColor; }
+    void SetHighLightColor(const QColor& color);
+    const QColor& ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(const QColor& color);
+    TLabel3DBevel Bevel() const { return FBevel; }
+    void SetBevel(TLabel3DBevel bevel);
+    std::uint8_t ShadowSize() const { return FShadowSize; }
+    void SetShadowSize(std::uint8_t size);
+
+    // The toolkit label's own properties. Transparent leaves the background unfilled;
+    // AutoSize fits the label to its text whenever the text, the font or one of these
+    // settings changes; ShowAccelChar makes "&" underline the next character.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool show);
+    // Wraps QLabel's word wrap, which AutoSize measures by; drawing breaks words anyway.
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool wrap);
+
+    // Sets the caption; hides QLabel::setText so that AutoSize follows every caption set
+    // through this class.
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void DoDrawText3D(QPainter& canvas, const QRect& rect, int flags) const;
+    void DrawLayers(QPainter& canvas, const QRect& rect, int flags, const QString& text, const QColor& upperColor,
+                    const QColor& lowerColor) const;
+    // The size of the text alone, kept at the current width when words wrap; the edge the
+    // alignment names stays where it is.
+    void AdjustBounds();
+    QColor FontColor() const;
+
+    QColor FHighLightColor;
+    QColor FShadowColor;
+    TLabel3DBevel FBevel = bvRaised;
+    std::uint8_t FShadowSize = 1;
+    bool FTransparent = false;
+    bool FAutoSize = true;
+    bool FShowAccelChar = true;
+};

@@ -1,0 +1,124 @@
+#include "platform/application.h"
+#include "platform/help_viewer.h"
+#include "support/modal_script.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <unistd.h>
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString helpFile;
+
+    static THelpViewer* viewer()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<THelpViewer*>(w))
+                return v;
+        return nullptr;
+    }
+    static QTextBrowser* browser() { return viewer()->findChild<QTextBrowser*>(); }
+    static int scroll() { return browser()->verticalScrollBar()->value(); }
+    static QPushButton* button(const QString& text)
+    {
+        for (auto* b : viewer()->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString body;
+        for (int i = 0; i < 200; ++i)
+            body += QStringLiteral("<p>Rivi %1</p>\n").arg(i);
+        QFile file(dir.filePath("Ohje.hlp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Testiohje – Sisällys</title></head>"
+                                  "<body><h1>Sisällys</h1><p><a href=\"#nappaimet\">Näppäimet</a></p>%1"
+                                  "<h2 id=\"nappaimet\">Näppäimet</h2>%1</body></html>")
+                       .arg(body)
+                       .toUtf8());
+        helpFile = file.fileName();
+    }
+    void init() { TApplication::Instance()->SetHelpFile(helpFile); }
+    void cleanup()
+    {
+        if (viewer())
+            viewer()->hide();
+    }
+
+    void opensTheFileAtItsContentsBesideTheGame()
+    {
+        ModalScript modals;
+        TApplication::Instance()->HelpJump("");
+        QVERIFY(modals.seen().isEmpty()); // not modal: the call returns with the viewer open
+        QVERIFY(viewer() && viewer()->isVisible());
+        QCOMPARE(viewer()->windowTitle(), QStringLiteral("Testiohje – Sisällys"));
+        QCOMPARE(browser()->document()->firstBlock().text(), QStringLiteral("Sisällys"));
+        QCOMPARE(scroll(), 0);
+    }
+
+    void jumpsToATopicAndBackToTheContents()
+    {
+        TApplication::Instance()->HelpJump("nappaimet");
+        QVERIFY(scroll() > 0);
+        QVERIFY(button("&Takaisin")->isEnabled());
+        QTest::mouseClick(button("&Takaisin"), Qt::LeftButton);
+        QCOMPARE(scroll(), 0);
+
+        TApplication::Instance()->HelpJump("nappaimet");
+        QTest::mouseClick(button("&Sisällys"), Qt::LeftButton);
+        QCOMPARE(scroll(), 0);
+
+        // A later request opens at the contents again.
+        TApplication::Instance()->HelpJump("nappaimet");
+        TApplication::Instance()->HelpJump("");
+        QCOMPARE(scroll(), 0);
+    }
+
+    void aHelpFileThatCannotBeOpenedIsReportedAndTheGameGoesOn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "Puuttuu.hlp" << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("folder") << "Kansio.hlp" << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("unreadable") << "Lukittu.hlp" << "Ohjetiedostoa %1 ei voi lukea.";
+    }
+    void aHelpFileThatCannotBeOpenedIsReportedAndTheGameGoesOn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = dir.filePath(name);
+        if (name == "Kansio.hlp")
+            QDir(dir.path()).mkdir(name);
+        if (name == "Lukittu.hlp") {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QFile::copy(helpFile, path);
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        }
+
+        ModalScript modals;
+        modals.thenClose();
+        TApplication::Instance()->SetHelpFile(path);
+        TApplication::Instance()->HelpJump("");
+        QCOMPARE(modals.seen(), QStringList{"Ohje: " + message.arg(path)});
+        QVERIFY(!viewer() || !viewer()->isVisible());
+
+        TApplication::Instance()->SetHelpFile(helpFile);
+        TApplication::Instance()->HelpJump("");
+        QVERIFY(viewer()->isVisible());
+    }
+};
+
+SPARVIK_TEST_MAIN(TestHelpViewer)
+#include "test_help_viewer.moc"

@@ -1,0 +1,194 @@
+#include "platform/exception.h"
+#include "platform/media_player.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <unistd.h>
+
+namespace {
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray chunk(const QByteArray& id, const QByteArray& body)
+{
+    return id + le32(body.size()) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+
+QByteArray fmtChunk(quint16 format, quint16 bits)
+{
+    const quint16 channels = 1;
+    const quint32 rate = 8000;
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * bits / 8) + le16(bits / 8) + le16(bits));
+}
+
+QByteArray wave(const QByteArray& chunks)
+{
+    return "RIFF" + le32(4 + chunks.size()) + "WAVE" + chunks;
+}
+
+QByteArray goodWave()
+{
+    // An odd-sized chunk before the format makes the reader honour the padding.
+    return wave(chunk("LIST", "INFOx") + fmtChunk(1, 16) + chunk("data", QByteArray(800, '\0')));
+}
+
+} // namespace
+
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString oldCurrent;
+    QList<MediaPlayerSeam::Playback> played;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return name;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        oldCurrent = QDir::currentPath();
+        QDir::setCurrent(dir.path()); // the game names its wave file relative to here
+    }
+    void cleanupTestCase() { QDir::setCurrent(oldCurrent); }
+    void init()
+    {
+        played.clear();
+        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
+        MediaPlayerSeam::SetDevicePresent(true);
+    }
+    void cleanup()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(std::nullopt);
+    }
+
+    void aFileThatCannotBePlayedFailsAtOpenSayingWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // null: no file at all
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing") << "claps.wav" << QByteArray() << "the file does not exist";
+        QTest::newRow("folder") << "sounds" << QByteArray() << "the file does not exist";
+        QTest::newRow("empty") << "empty.wav" << QByteArray("") << "it is not a wave file";
+        QTest::newRow("text") << "text.wav" << QByteArray("hello, world\r\n") << "it is not a wave file";
+        QTest::newRow("riff but not wave") << "avi.wav" << QByteArray("RIFF\x04\0\0\0AVI ", 12)
+                                           << "it is not a wave file";
+        QTest::newRow("compressed") << "mp3.wav" << wave(fmtChunk(0x55, 16) + chunk("data", "xx"))
+                                    << "its sound is not plain PCM audio";
+        QTest::newRow("odd sample size") << "12bit.wav" << wave(fmtChunk(1, 12) + chunk("data", "xx"))
+                                         << "its sound is not plain PCM audio";
+        QTest::newRow("short format") << "short.wav" << wave(chunk("fmt ", "\x01\0\x01\0")) << "its sound format is damaged";
+        QTest::newRow("data before format") << "order.wav" << wave(chunk("data", "xx") + fmtChunk(1, 16))
+                                            << "it has no sound format";
+        QTest::newRow("no data") << "nodata.wav" << wave(fmtChunk(1, 16)) << "it holds no sound data";
+        QTest::newRow("cut in a chunk") << "cut.wav" << wave(fmtChunk(1, 16)).left(30) << "its sound format is damaged";
+    }
+    void aFileThatCannotBePlayedFailsAtOpenSayingWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        if (name == "sounds")
+            QDir(dir.path()).mkdir(name);
+        else if (!bytes.isNull())
+            write(name, bytes);
+
+        TMediaPlayer player;
+        player.SetFileName(name);
+        try {
+            player.Open();
+            QFAIL("Open accepted the file");
+        } catch (const EMCIDeviceError& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Cannot play %1: %2.").arg(dir.filePath(name), problem));
+        }
+        QVERIFY(played.isEmpty());
+    }
+
+    void anUnreadableFileFailsAtOpen()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        const QString name = write("locked.wav", goodWave());
+        QFile::setPermissions(dir.filePath(name), QFileDevice::WriteOwner);
+        TMediaPlayer player;
+        player.SetFileName(name);
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());
+    }
+
+    void aGoodFileIsPlayedEachTimeItIsOpenedAndPlayed()
+    {
+        TMediaPlayer player;
+        player.SetFileName(write("claps.wav", goodWave()));
+        player.Open();
+        QVERIFY(played.isEmpty()); // opening plays nothing
+        player.Play();
+        player.Open(); // reopening closes first
+        player.Play();
+        QCOMPARE(played.size(), 2);
+        for (const auto& p : played) {
+            QCOMPARE(p.path, dir.filePath("claps.wav"));
+            QVERIFY(p.audible);
+        }
+    }
+
+    void aFailedOpenLeavesThePlayerClosed()
+    {
+        TMediaPlayer player;
+        player.SetFileName(write("claps.wav", goodWave()));
+        player.Open();
+        player.SetFileName("gone.wav");
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());
+        // The earlier file is not played in place of the one that failed.
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Play());
+        QVERIFY(played.isEmpty());
+    }
+
+    void withoutASoundDeviceItPlaysSilently()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(false);
+        TMediaPlayer player;
+        player.SetFileName(write("claps.wav", goodWave()));
+        player.Open();
+        player.Play();
+        QVERIFY(!player.findChild<QSoundEffect*>());
+
+        // and a recorder hears it as silent
+        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
+        player.Play();
+        QCOMPARE(played.size(), 1);
+        QVERIFY(!played[0].audible);
+    }
+
+    void aBadFileIsStillReportedWithoutASoundDevice()
+    {
+        MediaPlayerSeam::SetDevicePresent(false);
+        TMediaPlayer player;
+        player.SetFileName("missing.wav");
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());
+    }
+};
+
+SPARVIK_TEST_MAIN(TestMediaPlayer)
+#include "test_media_player.moc"

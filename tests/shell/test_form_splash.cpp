@@ -1,0 +1,113 @@
+#include "platform/form_bounds.h"
+#include "platform/image_control.h"
+#include "platform/timer.h"
+#include "platform/virtual_clock.h"
+#include "shell/form_splash.h"
+#include "support/test_main.h"
+
+#include <QPointer>
+
+class TestFormSplash : public QObject {
+    Q_OBJECT
+
+    VirtualClock* clock = nullptr;
+    QWidget* mainWindow = nullptr;
+    TFormSplash* splash = nullptr;
+
+    static QRect outer(const QWidget* w) { return w->frameGeometry(); }
+
+    // A speck at 395, 270 (outer frame), inside the splash's area so that it is not seen.
+    void verifyParked()
+    {
+        QCOMPARE(QPoint(FormLeft(mainWindow), FormTop(mainWindow)), QPoint(395, 270));
+        QVERIFY(mainWindow->width() <= 20 && mainWindow->height() <= 10);
+        QVERIFY(outer(splash).contains(outer(mainWindow)));
+    }
+
+private slots:
+    void init()
+    {
+        clock = new VirtualClock;
+        Clock::setCurrent(clock);
+        // The main window as it leaves its own creation: a sliver, its design frame told.
+        mainWindow = new QWidget;
+        SetDesignFrame(mainWindow, QSize(9, 48));
+        SetFormLeft(mainWindow, 395);
+        SetFormTop(mainWindow, 262);
+        SetFormHeight(mainWindow, 10);
+        SetFormWidth(mainWindow, 20);
+        splash = new TFormSplash(mainWindow);
+        mainWindow->show(); // as the event loop does, after the splash
+    }
+    void cleanup()
+    {
+        delete splash;
+        delete mainWindow;
+        Clock::setCurrent(nullptr);
+        delete clock;
+    }
+
+    void showsItselfOverTheParkedMainWindow()
+    {
+        QVERIFY(splash->isVisible());
+        QCOMPARE(outer(splash), QRect(391, 266, 266, 175));
+        const Qt::WindowFlags flags = splash->windowFlags();
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(splash->cursor().shape(), Qt::BusyCursor);
+        // The picture is cut by the window: its last two columns and last row are not seen.
+        QCOMPARE(splash->Image1->geometry(), QRect(0, 0, 268, 176));
+        QCOMPARE(splash->Image1->Canvas().size(), QSize(268, 176));
+
+        verifyParked();
+        QCOMPARE(splash->Timer1->Interval(), 2500);
+        QVERIFY(splash->Timer1->Enabled());
+    }
+
+    void afterTwoAndAHalfSecondsTheMainWindowTakesItsPlaceAndTheSplashIsGone()
+    {
+        clock->advance(2499);
+        QVERIFY(splash->isVisible());
+        verifyParked();
+
+        clock->advance(1);
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!splash->Timer1->Enabled());
+        // 612 x 295 outside, which leaves the designed client area whatever frame is drawn.
+        QCOMPARE(FormLeft(mainWindow), 205);
+        QCOMPARE(FormTop(mainWindow), 210);
+        QCOMPARE(mainWindow->size(), QSize(603, 247));
+    }
+
+    void itFiresOnceAndNeverShowsAgain()
+    {
+        QPointer<TFormSplash> alive(splash);
+        clock->advance(2500);
+        SetFormLeft(mainWindow, 10);
+        SetFormTop(mainWindow, 20);
+        clock->advance(60000);
+        QVERIFY(alive); // hidden, not destroyed
+        QVERIFY(!splash->isVisible());
+        QCOMPARE(QPoint(FormLeft(mainWindow), FormTop(mainWindow)), QPoint(10, 20));
+        mainWindow->hide();
+        mainWindow->show();
+        QVERIFY(!splash->isVisible());
+    }
+
+    void clickingItDoesNothing()
+    {
+        for (QPoint at : {QPoint(133, 87), QPoint(3, 3)}) {
+            QTest::mouseClick(splash, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(splash->Image1, Qt::LeftButton, {}, at);
+        }
+        QVERIFY(splash->isVisible());
+        clock->advance(2499);
+        QVERIFY(splash->isVisible());
+        verifyParked();
+        clock->advance(1);
+        QVERIFY(!splash->isVisible());
+    }
+};
+
+SPARVIK_TEST_MAIN(TestFormSplash)
+#include "test_form_splash.moc"
