@@ -11,6 +11,4 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override;
-
-    static bool Accepts(QChar c);
 };

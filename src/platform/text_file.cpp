@@ -84,7 +84,9 @@ void TextFile::Rewrite()
     } else if (errno != ENOENT) {
         raise(errno);
     }
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName_).absolutePath());
+    // A link is followed: its target is the file that gets replaced.
+    const QString target = QFileInfo(fileName_).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(target.isEmpty() ? fileName_ : target).absolutePath());
     if (::stat(folder.constData(), &st) != 0)
         raise(errno);
     if (!writable(folder, st))

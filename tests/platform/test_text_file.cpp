@@ -97,6 +97,18 @@ private slots:
         QVERIFY(!(mode & QFile::ReadOther));
     }
 
+    void rewriteThroughALinkReplacesItsTarget()
+    {
+        ScratchDir dir;
+        QVERIFY(QDir().mkdir("real"));
+        dir.write("real/t.txt", "old\r\n");
+        QVERIFY(QFile::link("real/t.txt", "t.txt"));
+        writeLines("t.txt", {"new"});
+        QVERIFY(QFileInfo("t.txt").isSymLink());
+        QCOMPARE(dir.read("real/t.txt"), QByteArray("new\r\n"));
+        QCOMPARE(QDir("real").entryList(QDir::Files | QDir::Hidden), QStringList{"t.txt"});
+    }
+
     void openingErrors_data()
     {
         QTest::addColumn<bool>("writing");
