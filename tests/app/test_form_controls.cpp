@@ -139,6 +139,13 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
             }
+            // The group is one stop, at its selected item.
+            form.RadioGroup1->SetItemIndex(1);
+            form.OKBtn->setFocus();
+            QTest::keyClick(form.OKBtn, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.RadioGroup1->Buttons()[1]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.Red);
         });
         ShowModal(&form);
         QVERIFY(modals.done());
