@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QProxyStyle>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -41,14 +40,13 @@ void TRadioGroup::SetItems(const QStringList& items)
     for (int index = 0; index < FItems.size(); ++index) {
         auto* button = new QRadioButton(FItems[index], this);
         button->setStyle(FButtonStyle);
+        button->setFocusPolicy(Qt::ClickFocus);
         connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { ButtonToggled(index, checked); });
         FButtons.append(button);
     }
     FItemIndex = std::min(FItemIndex, int(FItems.size()) - 1);
-    if (FItemIndex >= 0) {
-        const QSignalBlocker quiet(FButtons[FItemIndex]);
-        FButtons[FItemIndex]->setChecked(true);
-    }
+    if (FItemIndex >= 0)
+        FButtons[FItemIndex]->setChecked(true); // still the selected item: no event
     ArrangeButtons();
     for (QRadioButton* button : std::as_const(FButtons))
         button->show();
@@ -73,6 +71,8 @@ void TRadioGroup::SetItemIndex(int index)
 
 void TRadioGroup::ButtonToggled(int index, bool checked)
 {
+    // Tab stops at the selected item only; the arrow keys move within the group.
+    FButtons[index]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
     if (!checked || index == FItemIndex)
         return;
     FItemIndex = index;

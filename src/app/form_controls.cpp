@@ -1,0 +1,110 @@
+#include "app/form_controls.h"
+
+#include "platform/fonts.h"
+#include "platform/form_bounds.h"
+#include "platform/modality.h"
+#include "platform/radio_group.h"
+#include "platform/system_colors.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace {
+
+// "A" to "Z", "1" to "9", "0", ",", "." and "*", in this order.
+QStringList keyEntries()
+{
+    QStringList entries;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        entries << QString(QChar(letter));
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        entries << QString(QChar(digit));
+    entries << QStringLiteral("0") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("*");
+    return entries;
+}
+
+// A slim arrow button leaves a 33-pixel box room for its one character.
+class SlimComboStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (control == CC_ComboBox) {
+            const QRect box = option->rect;
+            if (part == SC_ComboBoxArrow)
+                return QRect(box.right() - ArrowWidth + 1, box.top(), ArrowWidth, box.height());
+            if (part == SC_ComboBoxEditField)
+                return QRect(box.left() + Frame, box.top() + Frame, box.width() - ArrowWidth - Frame, box.height() - 2 * Frame);
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+private:
+    static constexpr int ArrowWidth = 13;
+    static constexpr int Frame = 2;
+};
+
+QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& ground, const QColor& text, const QString& key)
+{
+    auto* box = new QComboBox(parent);
+    box->setStyle(style);
+    box->setEditable(true);
+    // Typed text stays as typed: no completion to an entry, no new entries.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(keyEntries());
+    box->setCurrentIndex(box->findText(key));
+    box->setGeometry(geometry);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, ground);
+    palette.setColor(QPalette::Text, text);
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+TFormControls::TFormControls(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Ohjaimet"));
+    setFont(DefaultFont());
+    SetFixedClientSize(this, 266, 162);
+
+    RadioGroup1 = new TRadioGroup(this);
+    RadioGroup1->setGeometry(8, 8, 249, 105);
+    RadioGroup1->SetCaption(QStringLiteral(" Valitse ohjain "));
+    RadioGroup1->SetItems({QStringLiteral("Hiiri"), QStringLiteral("Näppäimistö")});
+    RadioGroup1->SetItemIndex(0);
+
+    auto* boxStyle = new SlimComboStyle;
+    boxStyle->setParent(this);
+    const QColor text = palette().color(QPalette::Text);
+    Red = keyBox(this, boxStyle, QRect(96, 75, 33, 21), Colors::clRed, text, QStringLiteral("Z"));
+    Blue = keyBox(this, boxStyle, QRect(136, 75, 33, 21), Colors::clBlue, Colors::clSilver, QStringLiteral("X"));
+    Green = keyBox(this, boxStyle, QRect(176, 75, 33, 21), Colors::clLime, text, QStringLiteral("C"));
+    Yellow = keyBox(this, boxStyle, QRect(216, 75, 33, 21), Colors::clYellow, text, QStringLiteral("V"));
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(95, 124, 75, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+
+    SetPositionScreenCenter(this);
+}
+
+void TFormControls::OKBtnClick(QObject*)
+{
+    accept();
+}
+
+void TFormControls::keyPressEvent(QKeyEvent* event)
+{
+    // Without a cancel button Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+class TRadioGroup;
+
+// The keyboard controls dialog. The four combo boxes hold the characters bound to the
+// lamps; the main window reads their texts afresh for every character typed, so whatever
+// they hold when the dialog closes is in force. There is no cancel.
+class TFormControls : public QDialog {
+public:
+    explicit TFormControls(QWidget* owner = nullptr);
+
+    TRadioGroup* RadioGroup1;
+    QComboBox* Red;
+    QComboBox* Blue;
+    QComboBox* Green;
+    QComboBox* Yellow;
+    QPushButton* OKBtn;
+
+    void OKBtnClick(QObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
