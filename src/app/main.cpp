@@ -1,11 +1,17 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
 #include "platform/application.h"
-
-#include <QWidget>
+#include "shell/form_splash.h"
+#include "shell/help_file.h"
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    app.SetHelpFile(DefaultHelpFile());
+    CreateForms();
+    FormSparvik->show();
+    FormSplash->raise();
+    const int result = app.exec();
+    DestroyForms();
+    return result;
 }

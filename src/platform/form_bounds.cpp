@@ -6,22 +6,32 @@
 namespace {
 
 const char* const DesignFrameProperty = "sparvikDesignFrame";
+const char* const DesignedSizeProperty = "sparvikDesignedSize";
 
 QSize designFrame(const QWidget* window)
 {
     return window->property(DesignFrameProperty).toSize();
 }
 
-// The frame the window system draws around the client area (none before the window is
-// managed, and none under a bare X server).
-QSize actualFrame(const QWidget* window)
+// The size last given in the designed terms; before any, the frame's size as it stands.
+QSize designedSize(const QWidget* window)
 {
-    return window->frameGeometry().size() - window->geometry().size();
+    const QVariant size = window->property(DesignedSizeProperty);
+    return size.isValid() ? size.toSize() : window->frameGeometry().size();
 }
 
-int clientExtent(int designed, int designFrame)
+// Sizes the window for a designed outer size. Where the designed frame fits, the client
+// area comes out as designed and this window system's own frame goes around it. A size
+// that leaves the designed frame no room (the speck the main window waits as) is no real
+// window and is taken as it stands.
+void applyDesignedSize(QWidget* window, QSize designed)
 {
-    return designed > designFrame ? designed - designFrame : designed;
+    window->setProperty(DesignedSizeProperty, designed);
+    const QSize frame = designFrame(window);
+    const bool speck = designed.width() <= frame.width() || designed.height() <= frame.height();
+    const QSize actualFrame = window->frameGeometry().size() - window->geometry().size();
+    const QSize client = speck ? designed - actualFrame : designed - frame;
+    window->setFixedSize(client.expandedTo(QSize(1, 1)));
 }
 
 } // namespace
@@ -43,16 +53,12 @@ void SetFormTop(QWidget* window, int top)
 
 void SetFormWidth(QWidget* window, int width)
 {
-    const int client = clientExtent(width, designFrame(window).width());
-    const int frameWidth = width > designFrame(window).width() ? 0 : actualFrame(window).width();
-    window->setFixedWidth(std::max(1, client - frameWidth));
+    applyDesignedSize(window, QSize(width, designedSize(window).height()));
 }
 
 void SetFormHeight(QWidget* window, int height)
 {
-    const int client = clientExtent(height, designFrame(window).height());
-    const int frameHeight = height > designFrame(window).height() ? 0 : actualFrame(window).height();
-    window->setFixedHeight(std::max(1, client - frameHeight));
+    applyDesignedSize(window, QSize(designedSize(window).width(), height));
 }
 
 int FormLeft(const QWidget* window)

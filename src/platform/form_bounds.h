@@ -8,8 +8,9 @@ class QWidget;
 // size of the outer frame. The designed sizes include the frame of the system the game was
 // drawn for; a window tells that frame once (SetDesignFrame: the designed outer size less
 // its client area as Qt counts it), and sizes are translated to the frame that this window
-// system draws, so the client area comes out as designed. A size smaller than the designed
-// frame (the sliver the main window waits as under the splash) is taken as it stands.
+// system draws, so the client area comes out as designed. A size that leaves the designed
+// frame no room (the speck the main window waits as under the splash) is taken as it
+// stands.
 void SetDesignFrame(QWidget* window, QSize frame);
 
 void SetFormLeft(QWidget* window, int left);

@@ -57,7 +57,8 @@ void SetPositionScreenCenter(QWidget* window)
 
 int ShowModal(QWidget* window)
 {
-    if (window->property(CenterProperty).toBool()) {
+    const bool center = window->property(CenterProperty).toBool();
+    if (center) {
         window->setProperty(CenterProperty, QVariant());
         centerOnScreen(window);
     }
@@ -72,12 +73,16 @@ int ShowModal(QWidget* window)
     } leave;
     if (hook) {
         window->show();
+        if (center) // again, now that the frame is known
+            centerOnScreen(window);
         hook(window);
         window->hide();
     } else {
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
+        if (center)
+            centerOnScreen(window);
         window->raise();
         window->activateWindow();
         if (window->isVisible())

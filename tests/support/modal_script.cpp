@@ -1,5 +1,6 @@
 #include "support/modal_script.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -32,14 +33,31 @@ QString ModalScript::describe(QWidget* window)
     return window->windowTitle() + QStringLiteral(": ") + text;
 }
 
+namespace {
+
+// The window comes to the front and takes the keyboard, as a shown window does.
+void activate(QWidget* window)
+{
+    if (!window)
+        return;
+    window->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 void ModalScript::handle(QWidget* window)
 {
     seen_.append(describe(window));
+    QWidget* previous = QApplication::activeWindow();
+    activate(window);
     if (steps_.empty()) {
         unexpected_.append(describe(window));
-        return;
+    } else {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        step(window);
     }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    step(window);
+    window->hide();
+    activate(previous);
 }

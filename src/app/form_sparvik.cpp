@@ -1,0 +1,382 @@
+#include "app/form_sparvik.h"
+
+#include "app/form_controls.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_table.h"
+#include "platform/ansi_codec.h"
+#include "platform/application.h"
+#include "platform/bitmap_resources.h"
+#include "platform/clock.h"
+#include "platform/exception.h"
+#include "platform/fonts.h"
+#include "platform/form_bounds.h"
+#include "platform/image_control.h"
+#include "platform/integer_text.h"
+#include "platform/key_preview.h"
+#include "platform/lcd_label.h"
+#include "platform/media_player.h"
+#include "platform/menu_item.h"
+#include "platform/modality.h"
+#include "platform/radio_group.h"
+#include "platform/system_colors.h"
+#include "platform/timer.h"
+#include "shell/form_about.h"
+#include "widgets/label_3d.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPushButton>
+
+int LowestTopScore = 0;
+
+namespace {
+
+// The client area below the menu bar, and the outer size the window was designed at.
+constexpr QSize ClientSize(603, 247);
+constexpr QSize DesignedOuterSize(612, 295);
+
+const QString Speedy = QStringLiteral("Speedy");
+const QString Memory = QStringLiteral("Memory");
+const QString Twisted = QStringLiteral("Twisted");
+
+QFrame* makePanel(QWidget* parent, const QRect& geometry)
+{
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+TImage* makePicture(QWidget* parent, int left, int top, const QImage& picture)
+{
+    auto* image = new TImage(parent);
+    image->move(left, top);
+    image->SetAutoSize(true);
+    image->SetPicture(picture);
+    return image;
+}
+
+TLabel3D* makeMemoryLabel(QWidget* parent, int left, int top, const QString& caption, int height)
+{
+    auto* label = new TLabel3D(parent);
+    label->setFont(DesignFont(QStringLiteral("Arial"), height, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Colors::clLime);
+    label->setPalette(palette);
+    label->SetTransparent(true);
+    label->SetHighLightColor(Colors::clGray);
+    label->setText(caption);
+    label->SetAutoSize(true);
+    label->move(left, top);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Sparvik v2.2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    createMenu();
+    auto* client = new QWidget(this);
+    client->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
+    client->setFixedSize(ClientSize);
+    setCentralWidget(client);
+    createCommandPanel(client);
+    createPlayingField(client);
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    SetDesignFrame(this, DesignedOuterSize - ClientSize - QSize(0, menuHeight));
+    setFixedSize(ClientSize + QSize(0, menuHeight));
+    keyPreview_ = new KeyPreview(this, [this](char key) { FormKeyPress(this, key); });
+
+    FormCreate(this);
+}
+
+TFormSparvik::~TFormSparvik() = default;
+
+void TFormSparvik::createMenu()
+{
+    auto addItem = [this](QMenu* menu, const QString& caption, QKeySequence shortcut, void (TFormSparvik::*handler)(QObject*)) {
+        QAction* item = menu->addAction(caption);
+        item->setShortcut(shortcut);
+        BindMenuItem(item, [this, handler] { (this->*handler)(this); });
+        return item;
+    };
+    MenuGame = menuBar()->addMenu(QStringLiteral("&Peli"));
+    MenuNewGame = addItem(MenuGame, QStringLiteral("&Uusi"), Qt::Key_F2, &TFormSparvik::MenuNewGameClick);
+    MenuTop10 = addItem(MenuGame, QStringLiteral("&Top 10"), {}, &TFormSparvik::ButtonTop10Click);
+    MenuExit = addItem(MenuGame, QStringLiteral("&Lopeta"), {}, &TFormSparvik::MenuExitClick);
+    MenuOptions = menuBar()->addMenu(QStringLiteral("&Asetukset"));
+    MenuControls = addItem(MenuOptions, QStringLiteral("&Ohjaimet..."), Qt::Key_F8, &TFormSparvik::MenuControlsClick);
+    MenuSounds = addItem(MenuOptions, QStringLiteral("&Äänet"), {}, &TFormSparvik::MenuSoundsClick);
+    MenuSounds->setCheckable(true);
+    MenuSounds->setChecked(true);
+    MenuHelp = menuBar()->addMenu(QStringLiteral("&Ohje"));
+    SparvikHelp = addItem(MenuHelp, QStringLiteral("&Apua"), Qt::Key_F1, &TFormSparvik::SparvikHelpClick);
+    MenuAbout = addItem(MenuHelp, QStringLiteral("&Tietoja..."), {}, &TFormSparvik::MenuAboutClick);
+}
+
+void TFormSparvik::createCommandPanel(QWidget* client)
+{
+    PanelMenu = makePanel(client, QRect(0, 0, 89, 247));
+    PanelMenu->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelMenu->setLineWidth(1);
+
+    ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
+    ButtonNewGame->setGeometry(8, 8, 73, 33);
+    connect(ButtonNewGame, &QPushButton::clicked, this, [this] { ButtonNewGameClick(ButtonNewGame); });
+
+    ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
+    ButtonTop10->setGeometry(8, 48, 73, 33);
+    connect(ButtonTop10, &QPushButton::clicked, this, [this] { ButtonTop10Click(ButtonTop10); });
+
+    RadioGroupGames = new TRadioGroup(PanelMenu);
+    RadioGroupGames->setGeometry(8, 128, 73, 105);
+    RadioGroupGames->SetCaption(QStringLiteral(" Peli"));
+    RadioGroupGames->SetItems({Speedy, Memory, Twisted});
+    RadioGroupGames->SetItemIndex(0);
+    RadioGroupGames->OnClick = [this](QObject* sender) { RadioGroupGamesClick(sender); };
+}
+
+void TFormSparvik::createPlayingField(QWidget* client)
+{
+    PanelMain = makePanel(client, QRect(89, 0, 514, 247));
+    PanelMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelMain->setLineWidth(2);
+    QPalette black = PanelMain->palette();
+    black.setColor(QPalette::Window, Colors::clBlack);
+    PanelMain->setPalette(black);
+    // Children stand inside the border, as on a panel with a single-line border.
+    auto* field = new QWidget(PanelMain);
+    field->setGeometry(PanelMain->contentsRect());
+
+    MediaPlayer = new TMediaPlayer(this);
+
+    const QImage background = LoadBitmapResource(QStringLiteral("BACKGROUND"));
+    Image1 = makePicture(field, 0, 0, background);
+    Image2 = makePicture(field, 255, 0, background);
+    ImageLogo = makePicture(field, 8, 8, LoadBitmapResource(QStringLiteral("LOGO")));
+    ImageLogo->OnClick = [this](QObject* sender) { MenuAboutClick(sender); };
+
+    LCDLabelScore = new TLCDLabel(field);
+    LCDLabelScore->move(224, 16);
+    LCDLabelScore->SetTextLines(1);
+    LCDLabelScore->SetPixelSize(TLCDLabel::pix4x4);
+    LCDLabelScore->SetPixelSpacing(1);
+    LCDLabelScore->SetPixelShape(TLCDLabel::Shaped);
+    LCDLabelScore->SetCharSpacing(4);
+    LCDLabelScore->SetLineSpacing(2);
+    LCDLabelScore->SetBorderSpace(8);
+    LCDLabelScore->SetBackGround(Colors::clBlack);
+    LCDLabelScore->SetBorderColor(Colors::clGray);
+    LCDLabelScore->SetPixelOn(Colors::clLime);
+    LCDLabelScore->SetPixelOff(Colors::clNavy);
+    LCDLabelScore->SetNoOfChars(2);
+    LCDLabelScore->SetCaption(QStringLiteral("00"));
+
+    Label1 = makeMemoryLabel(field, 8, 74, QStringLiteral("Taso:"), 21);
+    LabelLevel = makeMemoryLabel(field, 88, 72, QStringLiteral("1"), 24);
+    Label2 = makeMemoryLabel(field, 8, 96, QStringLiteral("Nappeja painettavana:"), 21);
+    LabelLKM = makeMemoryLabel(field, 248, 96, QStringLiteral("1"), 24);
+
+    Napit = new TPB(field);
+    Napit->setGeometry(0, 127, 510, 116);
+}
+
+void TFormSparvik::FormCreate(QObject*)
+{
+    SetFormLeft(this, 395);
+    SetFormTop(this, 262);
+    SetFormHeight(this, 10);
+    SetFormWidth(this, 20);
+    Napit->OnCorrectPress = [this](TPB* sender) { CorrectPress(sender); };
+    Napit->OnWrongPress = [this](TPB* sender) { WrongPress(sender); };
+    RadioGroupGames->SetItemIndex(0);
+    PanelMenu->resize(ButtonNewGame->width() + 16, PanelMenu->height());
+    ButtonNewGame->move(PanelMenu->x() + 8, ButtonNewGame->y());
+    ButtonTop10->move(PanelMenu->x() + 8, ButtonTop10->y());
+    ButtonNewGame->resize(73, ButtonNewGame->height());
+    ButtonTop10->resize(73, ButtonTop10->height());
+}
+
+void TFormSparvik::RadioGroupGamesClick(QObject*)
+{
+    static const QString files[] = {QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"),
+                                    QStringLiteral("hitwis.kvx")};
+    const int item = RadioGroupGames->ItemIndex();
+    if (item < 0 || item > 2)
+        return;
+    Tag = item + 1;
+    FormTopTen->HC->SetFileName(files[item]);
+    const bool memory = Tag == 2;
+    for (TLabel3D* label : {Label1, LabelLKM, Label2, LabelLevel})
+        label->setVisible(memory);
+}
+
+void TFormSparvik::ButtonNewGameClick(QObject*)
+{
+    Napit->Tag = Tag;
+    EnableControls(false);
+    Napit->ResetSequence();
+    Napit->AllOff();
+    LCDLabelScore->SetCaption(QStringLiteral("00"));
+    Sleep(400);
+    Napit->FTimer->SetInterval(600);
+    if (Tag == 2)
+        Napit->FTimer->SetInterval(800);
+    Napit->FTimer->SetEnabled(true);
+    Napit->ResetSequence();
+    if (Tag == 2)
+        Napit->NewSequence();
+}
+
+void TFormSparvik::ButtonTop10Click(QObject*)
+{
+    FormTopTen->Prepare(-1);
+    LowestTopScore = FormTopTen->HC->LowestScore();
+    static const QString captions[] = {QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Hall of Fame - Memory"),
+                                       QStringLiteral("Hall of Fame - Twisted")};
+    if (Tag >= 1 && Tag <= 3)
+        FormTopTen->setWindowTitle(captions[Tag - 1]);
+    const int score = StrToInt(LCDLabelScore->Caption());
+    FormTopTen->Prepare(score > LowestTopScore ? score : -1);
+    SetFormLeft(FormTopTen, FormLeft(this) + 200);
+    SetFormTop(FormTopTen, FormTop(this) + 10);
+    if (MenuSounds->isChecked())
+        PlayWav(QStringLiteral("claps.wav"));
+    ShowModal(FormTopTen);
+    LCDLabelScore->SetCaption(QStringLiteral("00"));
+}
+
+void TFormSparvik::MenuNewGameClick(QObject*)
+{
+    ButtonNewGameClick(this);
+}
+
+void TFormSparvik::MenuExitClick(QObject*)
+{
+    close();
+}
+
+void TFormSparvik::MenuControlsClick(QObject*)
+{
+    SetFormLeft(FormControls, FormLeft(this) + 200);
+    SetFormTop(FormControls, FormTop(this) + 40);
+    ShowModal(FormControls);
+}
+
+void TFormSparvik::MenuAboutClick(QObject*)
+{
+    SetFormLeft(FormAbout, FormLeft(this) + 200);
+    SetFormTop(FormAbout, FormTop(this) + 20);
+    ShowModal(FormAbout);
+}
+
+void TFormSparvik::MenuSoundsClick(QObject*)
+{
+    MenuSounds->setChecked(!MenuSounds->isChecked());
+}
+
+void TFormSparvik::SparvikHelpClick(QObject*)
+{
+    TApplication::Instance()->HelpJump(QString());
+}
+
+void TFormSparvik::PlayWav(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    // A sound that cannot be played is reported, and the command that wanted it goes on.
+    try {
+        MediaPlayer->SetFileName(name);
+        MediaPlayer->Open();
+        MediaPlayer->Play();
+    } catch (const EMCIDeviceError& e) {
+        TApplication::Instance()->ShowException(e.Message());
+    }
+}
+
+void TFormSparvik::EnableControls(bool enabled)
+{
+    ButtonNewGame->setEnabled(enabled);
+    ButtonTop10->setEnabled(enabled);
+    MenuGame->menuAction()->setEnabled(enabled);
+    MenuOptions->menuAction()->setEnabled(enabled);
+    RadioGroupGames->setEnabled(enabled);
+    MenuHelp->menuAction()->setEnabled(enabled);
+}
+
+void TFormSparvik::CorrectPress(TPB*)
+{
+    const int s = StrToInt(LCDLabelScore->Caption());
+    LCDLabelScore->SetCaption(s < 9 ? QStringLiteral("0") + IntToStr(s + 1) : IntToStr(s + 1));
+    if (StrToInt(LCDLabelScore->Caption()) >= 100)
+        LCDLabelScore->SetNoOfChars(3);
+    if (Napit->Tag != 2)
+        return;
+    const int t = StrToInt(LCDLabelScore->Caption());
+    LabelLKM->setText(IntToStr(StrToInt(LabelLKM->text()) - 1));
+    for (int n = 1; n <= 14; ++n) {
+        if (t == n * (n + 1) / 2) {
+            LabelLKM->setText(IntToStr(n + 1));
+            LabelLevel->setText(IntToStr(n + 1));
+        }
+    }
+}
+
+void TFormSparvik::WrongPress(TPB*)
+{
+    if (Napit->Tag >= 1 && Napit->Tag <= 3) {
+        LowestTopScore = FormTopTen->HC->LowestScore();
+        Napit->AllOn();
+        Napit->ResetSequence();
+        MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
+                   QStringLiteral("              ***  Game over  ***"));
+        Napit->AllOff();
+        if (Napit->Tag == 2) {
+            LabelLKM->setText(QStringLiteral("1"));
+            LabelLevel->setText(QStringLiteral("1"));
+        }
+        EnableControls(true);
+        if (StrToInt(LCDLabelScore->Caption()) > LowestTopScore)
+            ButtonTop10Click(this);
+        else
+            LCDLabelScore->SetCaption(QStringLiteral("00"));
+    }
+    Napit->Tag = 0;
+}
+
+void TFormSparvik::FormKeyPress(QObject*, char Key)
+{
+    const QComboBox* boxes[] = {FormControls->Red, FormControls->Blue, FormControls->Green, FormControls->Yellow};
+    void (TPB::*presses[])(QObject*) = {&TPB::RedClick, &TPB::BlueClick, &TPB::GreenClick, &TPB::YellowClick};
+    const QByteArray typed(1, Key);
+    for (int i = 0; i < 4; ++i) {
+        QByteArray binding = ToAnsi(boxes[i]->currentText());
+        for (char& c : binding)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        if (binding == typed) {
+            (Napit->*presses[i])(this);
+            return;
+        }
+    }
+    Napit->FTimer->SetEnabled(false);
+    GameState().TwistRange = 360;
+    WrongPress(Napit);
+}
+
+void TFormSparvik::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever else is open.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
+class KeyPreview;
+class TImage;
+class TLabel3D;
+class TLCDLabel;
+class TMediaPlayer;
+class TPB;
+class TRadioGroup;
+
+// The tenth score of the hall-of-fame table as last read; set just before a final score is
+// compared with it, by the game over and by the Top 10 command.
+extern int LowestTopScore;
+
+// The main window: the command panel, the playing field with the score display, the Memory
+// labels and the board, and the main menu. Its state lives in its controls: the selected
+// mode in Tag, the score in the display's caption, the sound switch in a check mark.
+class TFormSparvik : public QMainWindow {
+public:
+    explicit TFormSparvik(QWidget* parent = nullptr);
+    ~TFormSparvik() override;
+
+    QFrame* PanelMenu;
+    QMenu* MenuGame;
+    QAction* MenuNewGame;
+    QAction* MenuTop10;
+    QMenu* MenuHelp;
+    QAction* SparvikHelp;
+    QAction* MenuAbout;
+    QAction* MenuExit;
+    QFrame* PanelMain;
+    QPushButton* ButtonNewGame;
+    QPushButton* ButtonTop10;
+    TRadioGroup* RadioGroupGames;
+    QMenu* MenuOptions;
+    QAction* MenuControls;
+    QAction* MenuSounds;
+    TMediaPlayer* MediaPlayer;
+    TImage* Image1;
+    TImage* Image2;
+    TImage* ImageLogo;
+    TLCDLabel* LCDLabelScore;
+    TPB* Napit;
+    TLabel3D* Label1;
+    TLabel3D* LabelLevel;
+    TLabel3D* Label2;
+    TLabel3D* LabelLKM;
+
+    // The selected game mode: 1 "Speedy", 2 "Memory", 3 "Twisted".
+    int Tag = 1;
+
+    void FormCreate(QObject* Sender);
+    void RadioGroupGamesClick(QObject* Sender);
+    void ButtonNewGameClick(QObject* Sender);
+    void ButtonTop10Click(QObject* Sender);
+    void MenuNewGameClick(QObject* Sender);
+    void MenuExitClick(QObject* Sender);
+    void MenuControlsClick(QObject* Sender);
+    void MenuAboutClick(QObject* Sender);
+    void MenuSoundsClick(QObject* Sender);
+    void SparvikHelpClick(QObject* Sender);
+    void FormKeyPress(QObject* Sender, char Key);
+    void PlayWav(const QString& name);
+
+    void EnableControls(bool enabled);
+    void CorrectPress(TPB* Sender);
+    void WrongPress(TPB* Sender);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void createCommandPanel(QWidget* client);
+    void createPlayingField(QWidget* client);
+
+    KeyPreview* keyPreview_;
+};

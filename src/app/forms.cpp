@@ -1,0 +1,33 @@
+#include "app/forms.h"
+
+#include "app/form_controls.h"
+#include "app/form_sparvik.h"
+#include "halloffame/form_top_ten.h"
+#include "shell/form_about.h"
+#include "shell/form_splash.h"
+
+TFormSparvik* FormSparvik = nullptr;
+TFormTopTen* FormTopTen = nullptr;
+TFormAbout* FormAbout = nullptr;
+TFormControls* FormControls = nullptr;
+TFormSplash* FormSplash = nullptr;
+
+void CreateForms()
+{
+    FormSparvik = new TFormSparvik;
+    FormTopTen = new TFormTopTen(FormSparvik);
+    FormAbout = new TFormAbout(FormSparvik);
+    FormControls = new TFormControls(FormSparvik);
+    FormSplash = new TFormSplash(FormSparvik);
+}
+
+void DestroyForms()
+{
+    // The other windows are the main window's children.
+    delete FormSparvik;
+    FormSparvik = nullptr;
+    FormTopTen = nullptr;
+    FormAbout = nullptr;
+    FormControls = nullptr;
+    FormSplash = nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// The window's key preview: the window sees each typed character before the control that
+// has the focus, which still gets it afterwards. Characters arrive as single bytes of
+// Windows-1252; keys that type nothing, Tab (focus moves) and Alt combinations (the menu)
+// never arrive.
+class KeyPreview : public QObject {
+public:
+    KeyPreview(QWidget* window, std::function<void(char key)> onKeyPress);
+    ~KeyPreview() override;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    std::function<void(char key)> onKeyPress_;
+};

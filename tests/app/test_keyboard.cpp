@@ -1,0 +1,195 @@
+#include "app/form_controls.h"
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "platform/form_bounds.h"
+#include "platform/lcd_label.h"
+#include "platform/media_player.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+    static QString score() { return FormSparvik->LCDLabelScore->Caption(); }
+
+    // A Speedy game whose lamps light blue, red, green, yellow, blue, red, ...
+    static void startGameWithKnownLamps(ProgramRun& run, int lamps)
+    {
+        std::vector<int> draws;
+        for (int i = 0; i < lamps; ++i)
+            draws.push_back((i % 4 == 0) ? 1 : (i % 4 == 1) ? 0 : (i % 4));
+        RandomSeam::Script(draws);
+        Player(run).newGame();
+        for (int i = 0; i < lamps; ++i)
+            Player(run).nextTick();
+        QVERIFY(RandomSeam::ScriptDone());
+    }
+
+    static void setBinding(QComboBox* box, const QString& text) { box->setCurrentText(text); }
+
+private slots:
+    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
+    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
+
+    void theDefaultKeysPressTheirLamps()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QCOMPARE(FormControls->Red->currentText(), QStringLiteral("Z"));
+        startGameWithKnownLamps(run, 4); // blue red green yellow
+        ProgramRun::type("xzcv");
+        QCOMPARE(score(), QStringLiteral("04"));
+        QVERIFY(run.modals.seen().isEmpty());
+    }
+
+    void keysThatEndTheGame_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capital Z") << "Z";
+        QTest::newRow("Enter") << "\r";
+        QTest::newRow("space") << " ";
+        QTest::newRow("Escape") << "\x1b";
+        QTest::newRow("unbound letter") << "q";
+    }
+    void keysThatEndTheGame()
+    {
+        QFETCH(QString, typed);
+        ProgramRun run;
+        run.passSplash();
+        startGameWithKnownLamps(run, 2);
+        bool quietBehind = false;
+        run.modals.then([&](QWidget*) {
+            run.clock.advance(3000);
+            quietBehind = GameState().ShownCount == 0 && !FormSparvik->Napit->FTimer->Enabled();
+        });
+        ProgramRun::type(typed);
+        QVERIFY(run.modals.done());
+        QVERIFY(quietBehind);
+        QCOMPARE(FormSparvik->Napit->Tag, 0);
+    }
+
+    void bindingsAreReadAtEachCharacter_data()
+    {
+        QTest::addColumn<QString>("red");
+        QTest::addColumn<QString>("blue");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("scoreAfter"); // "" when the game ended
+        QTest::newRow("digit") << "Z" << "1" << "1z" << "02";
+        QTest::newRow("star") << "Z" << "*" << "*z" << "02";
+        QTest::newRow("lower-case binding") << "Z" << "q" << "qz" << "02";
+        QTest::newRow("same text: red wins") << "Z" << "Z" << "z" << "";
+        QTest::newRow("empty binding matches nothing") << "Z" << "" << "x" << "";
+        QTest::newRow("two letters match nothing") << "Z" << "XX" << "x" << "";
+        QTest::newRow("Ä matched by Ä") << "Z" << "Ä" << "Äz" << "02";
+        QTest::newRow("Ä not matched by ä") << "Z" << "Ä" << "ä" << "";
+    }
+    void bindingsAreReadAtEachCharacter()
+    {
+        QFETCH(QString, red);
+        QFETCH(QString, blue);
+        QFETCH(QString, typed);
+        QFETCH(QString, scoreAfter);
+        ProgramRun run;
+        run.passSplash();
+        setBinding(FormControls->Red, red);
+        setBinding(FormControls->Blue, blue);
+        startGameWithKnownLamps(run, 2); // blue, red
+        if (scoreAfter.isEmpty())
+            run.modals.thenClose();
+        ProgramRun::type(typed);
+        QVERIFY(run.modals.done());
+        if (!scoreAfter.isEmpty()) {
+            QCOMPARE(score(), scoreAfter);
+            QVERIFY(run.modals.seen().isEmpty());
+        } else {
+            QCOMPARE(FormSparvik->Napit->Tag, 0);
+        }
+    }
+
+    void outsideAGameCharactersChangeNothing()
+    {
+        ProgramRun run;
+        run.passSplash();
+        ProgramRun::type("zq Z\r");
+        QVERIFY(run.modals.seen().isEmpty());
+        QCOMPARE(score(), QStringLiteral("00"));
+        QCOMPARE(FormSparvik->Napit->Tag, 0);
+    }
+
+    void aKeyEndedGameResetsTheTwist()
+    {
+        ProgramRun run;
+        run.passSplash();
+        Player player(run);
+        player.chooseMode("Twisted");
+        player.newGame();
+        for (int i = 0; i < 5; ++i)
+            player.nextTick();
+        QVERIFY(GameState().TwistRange < 360);
+        run.modals.thenClose();
+        ProgramRun::type("q");
+        QCOMPARE(GameState().TwistRange, 360);
+        player.newGame();
+        RandomSeam::Script({7, 1});
+        player.nextTick();
+        QCOMPARE(FormSparvik->Napit->FTimer->Interval(), 297);
+        QCOMPARE(GameState().TwistRange, 352);
+    }
+
+    void theDialogRebindsAndANewRunHasTheDefaults()
+    {
+        {
+            ProgramRun run;
+            run.passSplash();
+            run.modals.then([](QWidget*) {
+                FormControls->Blue->setFocus();
+                FormControls->Blue->lineEdit()->selectAll();
+                ProgramRun::type("1");
+                ProgramRun::key(Qt::Key_Return);
+            });
+            ProgramRun::key(Qt::Key_F8);
+            QVERIFY(run.modals.done());
+            QCOMPARE(FormControls->Blue->currentText(), QStringLiteral("1"));
+            startGameWithKnownLamps(run, 1); // blue
+            ProgramRun::type("1");
+            QCOMPARE(score(), QStringLiteral("01"));
+            run.modals.thenClose();
+            ProgramRun::type("x");
+            QVERIFY(run.modals.done());
+        }
+        ProgramRun run;
+        const QStringList defaults{FormControls->Red->currentText(), FormControls->Blue->currentText(),
+                                   FormControls->Green->currentText(), FormControls->Yellow->currentText()};
+        QCOMPARE(defaults, (QStringList{"Z", "X", "C", "V"}));
+    }
+
+    void theDialogIsCentredFirstThenPlacedByTheMainWindow()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QList<QPoint> places;
+        auto record = [&](QWidget* w) { places << QPoint(FormLeft(w), FormTop(w)); };
+        run.modals.then(record).then(record);
+        ProgramRun::key(Qt::Key_F8);
+        SetFormLeft(FormSparvik, 100);
+        SetFormTop(FormSparvik, 50);
+        ProgramRun::key(Qt::Key_F8);
+        QVERIFY(run.modals.done());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = FormControls->frameGeometry().size();
+        QCOMPARE(places.at(0), QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+        QCOMPARE(places.at(1), QPoint(300, 90));
+    }
+};
+
+SPARVIK_TEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

@@ -1,0 +1,161 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_table.h"
+#include "platform/form_bounds.h"
+#include "platform/lcd_label.h"
+#include "platform/media_player.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/tables.h"
+#include "support/test_main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestTopTenCommand : public QObject {
+    Q_OBJECT
+
+    QStringList played;
+
+    static bool entryOpen() { return FormTopTen->HC->EditNimi->isVisible(); }
+
+private slots:
+    void init()
+    {
+        played.clear();
+        MediaPlayerSeam::SetDevicePresent(true);
+        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played << p.path; });
+    }
+    void cleanup()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(std::nullopt);
+    }
+
+    void betweenGamesTheTableShowsWithoutEntry()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        const QByteArray before = run.readFile("hiscrs.kvx");
+        QPoint place;
+        run.modals.then([&](QWidget* w) {
+            QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
+            QVERIFY(!entryOpen());
+            place = QPoint(FormLeft(w), FormTop(w));
+            QCOMPARE(w->windowTitle(), QStringLiteral("Hall of Fame - Speedy"));
+            ProgramRun::type("q"); // a character key closes it
+            QVERIFY(!w->isVisible());
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY2(run.modals.done(), qPrintable(run.modals.seen().join(" / ")));
+        QCOMPARE(place, QPoint(FormLeft(FormSparvik) + 200, FormTop(FormSparvik) + 10));
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
+        QCOMPARE(run.readFile("hiscrs.kvx"), before);
+        QCOMPARE(played, QStringList{run.path("claps.wav")});
+        QCOMPARE(LowestTopScore, 0);
+    }
+
+    void theCaptionNamesTheSelectedMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("Memory") << "Memory";
+        QTest::newRow("Twisted") << "Twisted";
+    }
+    void theCaptionNamesTheSelectedMode()
+    {
+        QFETCH(QString, mode);
+        ProgramRun run;
+        run.passSplash();
+        Player(run).chooseMode(mode);
+        QString caption;
+        run.modals.then([&](QWidget* w) { caption = w->windowTitle(); });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QCOMPARE(caption, QStringLiteral("Hall of Fame - ") + mode);
+    }
+
+    void aRecordIsEnteredStoredAndTheNextKeyCloses()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("5"));
+        run.modals.then([&](QWidget* w) {
+            QVERIFY(entryOpen());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FormTopTen->HC->EditNimi));
+            ProgramRun::type("Ann");
+            ProgramRun::key(Qt::Key_Return);
+            QVERIFY(w->isVisible()); // Enter confirms and leaves the window open
+            QVERIFY(!entryOpen());
+            QCOMPARE(run.readFile("hiscrs.kvx"), TableFile({{"p1", 9}, {"p2", 8}, {"p3", 7}, {"p4", 6}, {"Ann", 5},
+                                                            {"p5", 5}, {"p6", 4}, {"p7", 3}, {"p8", 2}, {"p9", 1}}));
+            ProgramRun::type(" ");
+            QVERIFY(!w->isVisible());
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
+    }
+
+    void withSoundsOffNoApplause()
+    {
+        ProgramRun run;
+        run.passSplash();
+        FormSparvik->MenuSounds->trigger();
+        FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("3"));
+        bool entry = false;
+        run.modals.then([&](QWidget*) { entry = entryOpen(); });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(entry);
+        QVERIFY(played.isEmpty());
+    }
+
+    void anEntryLeftOpenShowsAgainForTheSameTable()
+    {
+        ProgramRun run;
+        run.passSplash();
+        FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("4"));
+        run.modals.then([](QWidget*) { QVERIFY(entryOpen()); }); // closed by the close box
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
+        run.modals.then([&](QWidget*) {
+            QVERIFY(entryOpen());
+            ProgramRun::type("Bo");
+            ProgramRun::key(Qt::Key_Return);
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QVERIFY(run.readFile("hiscrs.kvx").startsWith("Bo|4\r\n"));
+    }
+
+    void aBadScoreInRowTenFailsEveryCommand()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).replace("p10|0", "p10|x"));
+        for (int i = 0; i < 2; ++i) {
+            QString error;
+            run.modals.then([&](QWidget* w) { error = ModalScript::describe(w); });
+            ProgramRun::click(FormSparvik->ButtonTop10);
+            QVERIFY(error.endsWith(QStringLiteral("'x' is not a valid integer value")));
+        }
+        QVERIFY(run.modals.done());
+    }
+
+    void aMissingTableIsReportedAndNoWindowShows()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QFile::remove(run.path("hiscrs.kvx"));
+        QString error;
+        run.modals.then([&](QWidget* w) { error = ModalScript::describe(w); });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QVERIFY(error.endsWith(QStringLiteral("File not found")));
+        QVERIFY(!QFile::exists(run.path("hiscrs.kvx")));
+    }
+};
+
+SPARVIK_TEST_MAIN(TestTopTenCommand)
+#include "test_top_ten_command.moc"

@@ -1,0 +1,86 @@
+#include "support/program_run.h"
+
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "platform/random.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
+{
+    Clock::setCurrent(&clock);
+    RandomSeam::Reset();
+    const QString firstRun = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun");
+    for (const QString& name : QDir(firstRun).entryList(QDir::Files))
+        QFile::copy(firstRun + QLatin1Char('/') + name, path(name));
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::Files))
+        QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QDir::setCurrent(dir_.path());
+    CreateForms();
+    FormSparvik->show();
+    QApplication::setActiveWindow(FormSparvik);
+}
+
+ProgramRun::~ProgramRun()
+{
+    DestroyForms();
+    QDir::setCurrent(previousDir_);
+    Clock::setCurrent(nullptr);
+    RandomSeam::Reset();
+}
+
+void ProgramRun::passSplash()
+{
+    clock.advance(2500);
+    QApplication::setActiveWindow(FormSparvik);
+}
+
+QString ProgramRun::path(const QString& name) const
+{
+    return dir_.filePath(name);
+}
+
+void ProgramRun::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ProgramRun::readFile(const QString& name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ProgramRun::click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+namespace {
+
+QWidget* keyTarget()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    if (QWidget* active = QApplication::activeModalWidget())
+        return active;
+    return QApplication::activeWindow() ? QApplication::activeWindow() : FormSparvik;
+}
+
+} // namespace
+
+void ProgramRun::type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+}
+
+void ProgramRun::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(keyTarget(), key, modifiers);
+}

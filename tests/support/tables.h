@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+// Table files as the game writes them: ten "name|score" lines, each ended by CR LF.
+QByteArray TableFile(const QList<QPair<QByteArray, int>>& rows);
+// Ten rows with the given scores and names "p1" … "p10".
+QByteArray TableOfScores(const QList<int>& scores);
