@@ -1,9 +1,10 @@
 #include "platform/modality.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -78,6 +79,7 @@ int ShowModal(QWidget* window)
         hook(window);
         window->hide();
     } else {
+        QPointer<QWidget> previous = QApplication::activeWindow();
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
@@ -87,6 +89,10 @@ int ShowModal(QWidget* window)
         window->activateWindow();
         if (window->isVisible())
             loop.exec(QEventLoop::DialogExec);
+        // The window that had the keyboard gets it back, also where no window manager
+        // would hand it over.
+        if (previous && previous->isVisible())
+            previous->activateWindow();
     }
     return dialog ? dialog->result() : 0;
 }
