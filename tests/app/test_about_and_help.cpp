@@ -1,0 +1,120 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "platform/application.h"
+#include "platform/form_bounds.h"
+#include "platform/help_viewer.h"
+#include "platform/image_control.h"
+#include "platform/shell_execute.h"
+#include "shell/form_about.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+
+class TestAboutAndHelp : public QObject {
+    Q_OBJECT
+
+    static THelpViewer* helpViewer()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* viewer = dynamic_cast<THelpViewer*>(w); viewer && viewer->isVisible())
+                return viewer;
+        return nullptr;
+    }
+
+private slots:
+    void theBoxIsCentredFirstThenPlacedByTheMainWindow()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QList<QPoint> places;
+        auto record = [&](QWidget* w) {
+            QCOMPARE(w, static_cast<QWidget*>(FormAbout));
+            places << QPoint(FormLeft(w), FormTop(w));
+        };
+        run.modals.then(record).then(record);
+        FormSparvik->MenuAbout->trigger();
+        SetFormLeft(FormSparvik, 120);
+        SetFormTop(FormSparvik, 70);
+        FormSparvik->MenuAbout->trigger();
+        QVERIFY(run.modals.done());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = FormAbout->frameGeometry().size();
+        QCOMPARE(places.at(0), QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+        QCOMPARE(places.at(1), QPoint(320, 90));
+    }
+
+    void theAddressOpensInTheBrowserAndTheBoxStaysUntilEnter()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QList<QUrl> opened;
+        ShellExecuteSeam::SetRecorder([&](const QUrl& url) { opened << url; });
+        bool openAfterClick = false;
+        bool closedByEnter = false;
+        run.modals.then([&](QWidget* w) {
+            ProgramRun::click(FormAbout->Label2);
+            openAfterClick = w->isVisible();
+            ProgramRun::key(Qt::Key_Return);
+            closedByEnter = !w->isVisible();
+        });
+        ProgramRun::click(FormSparvik->ImageLogo);
+        ShellExecuteSeam::SetRecorder(nullptr);
+        QVERIFY(run.modals.done());
+        QCOMPARE(opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
+        QCOMPARE(FormAbout->Label2->text(), TFormAbout::HomePage);
+        QVERIFY(openAfterClick);
+        QVERIFY(closedByEnter);
+    }
+
+    void duringAGameTheHelpMenuDoesNothing()
+    {
+        ProgramRun run;
+        run.passSplash();
+        Player(run).newGame();
+        FormSparvik->MenuAbout->trigger();
+        FormSparvik->SparvikHelp->trigger();
+        ProgramRun::key(Qt::Key_F1);
+        QVERIFY(run.modals.seen().isEmpty());
+        QVERIFY(!helpViewer());
+    }
+
+    void helpOpensTheViewerAtItsContents()
+    {
+        ProgramRun run;
+        run.passSplash();
+        TApplication::Instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        ProgramRun::key(Qt::Key_F1);
+        THelpViewer* viewer = helpViewer();
+        QVERIFY(viewer);
+        auto* browser = viewer->findChild<QTextBrowser*>();
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Sparvik")));
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QVERIFY(run.modals.seen().isEmpty());
+        viewer->close();
+    }
+
+    void aMissingHelpFileIsReportedAndTheGameGoesOn()
+    {
+        ProgramRun run;
+        run.passSplash();
+        TApplication::Instance()->SetHelpFile(run.path("Sparvik.hlp"));
+        run.modals.thenClose();
+        FormSparvik->SparvikHelp->trigger();
+        QVERIFY(run.modals.done());
+        QVERIFY(run.modals.seen().first().contains(QStringLiteral("Sparvik.hlp")));
+        const qint64 before = run.clock.now();
+        Player(run).newGame();
+        QCOMPARE(run.clock.now() - before, qint64(400));
+    }
+};
+
+SPARVIK_TEST_MAIN(TestAboutAndHelp)
+#include "test_about_and_help.moc"
