@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -305,35 +306,43 @@ private slots:
     }
     void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
 
-    void gamesOfEveryKindKeepTheRules()
+    // One program run per row, so that a long soak reports where it broke and no single
+    // test function runs for too long.
+    void gamesOfEveryKindKeepTheRules_data()
     {
         const int games = qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") > 0
                               ? qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") : 100;
         const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("games");
+        for (int first = 0; first < games; first += GamesPerRun)
+            QTest::addRow("seed %u, games %d to %d", seed + first, first + 1, std::min(games, first + GamesPerRun))
+                << seed + first << std::min(GamesPerRun, games - first);
+    }
+    void gamesOfEveryKindKeepTheRules()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, games);
         rng.seed(seed);
-        for (int played = 0; played < games;) {
-            ProgramRun programRun;
-            run = &programRun;
-            RandomSeam::Seed(rng.generate());
-            programRun.modals.otherwise([this](QWidget* w) { answer(w); });
-            programRun.passSplash();
-            Player player(programRun);
-            selectedMode = 1;
-            tables.fill(Table{});
-            for (Table& t : tables)
-                t.fill(Row{QString(), 0});
-            lastLoadedTenth = 0;
-            pending.reset();
-            for (int i = 0; i < GamesPerRun && played < games; ++i, ++played) {
-                where = QStringLiteral("seed %1, game %2").arg(seed).arg(played + 1);
-                playGame(player);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-            run = nullptr;
+        ProgramRun programRun;
+        run = &programRun;
+        RandomSeam::Seed(rng.generate());
+        programRun.modals.otherwise([this](QWidget* w) { answer(w); });
+        programRun.passSplash();
+        Player player(programRun);
+        selectedMode = 1;
+        for (Table& t : tables)
+            t.fill(Row{QString(), 0});
+        lastLoadedTenth = 0;
+        pending.reset();
+        event = 0;
+        for (int game = 1; game <= games && !QTest::currentTestFailed(); ++game) {
+            where = QStringLiteral("seed %1, game %2").arg(seed).arg(game);
+            playGame(player);
         }
-        std::printf("%d games, %d events\n", games, event);
+        run = nullptr;
+        std::printf("seed %u: %d games, %d events\n", seed, games, event);
     }
 };
 
