@@ -77,7 +77,8 @@ private slots:
             dir.chmod("share/sparvik", 0700);
 
         QCOMPARE(process.exitCode(), exitCode);
-        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), complaint.isEmpty() ? complaint : complaint.arg(data));
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 complaint.isEmpty() ? complaint : complaint.arg(data));
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), exitCode == 0 ? data + "\n" : QString());
         QCOMPARE(QDir(data).entryList(QDir::Files, QDir::Name), files);
         if (setUp != "none" && exitCode == 0)

@@ -157,7 +157,8 @@ private slots:
             QVERIFY2(tables.contains(after), after.constData());
             ++found[tables.indexOf(after)];
         }
-        QVERIFY2(found[0] > 0 && found[1] > 0, qPrintable(QStringLiteral("%1 old, %2 new").arg(found[0]).arg(found[1])));
+        QVERIFY2(found[0] > 0 && found[1] > 0,
+                 qPrintable(QStringLiteral("%1 old, %2 new").arg(found[0]).arg(found[1])));
         // A save killed between writing and renaming leaves its temporary file beside the
         // table; nothing reads it, and it never takes the table's place.
         const QStringList leftovers = dir.entries().filter(QRegularExpression("^t\\.kvx\\.\\w{6}$"));

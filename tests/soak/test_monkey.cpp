@@ -49,7 +49,8 @@ class TestMonkey : public QObject {
     {
         ++events;
         const QString broken = GameInvariants::broken(modal);
-        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
     }
 
     void startProgram()
