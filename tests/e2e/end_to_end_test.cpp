@@ -13,6 +13,9 @@ void EndToEndTest::initTestCase()
     QString error;
     QVERIFY2(server_.start(&error), qPrintable(error));
     display_.emplace(server_.display());
+    // A Finnish player's keyboard: the letters of Finnish names are keys of their own, so
+    // typing them needs no remapping that the game might not have caught up with.
+    QVERIFY(display_->setKeyboardLayout(QStringLiteral("fi")));
 }
 
 void EndToEndTest::cleanup()

@@ -11,9 +11,9 @@ namespace {
 // Far more than the longest wait of any mode for its next lamp (649 ms), on a loaded machine.
 constexpr auto LampPatience = 5s;
 
-} // namespace
+const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
 
-const QString ScreenPlayer::GameOverCaption = QStringLiteral("              ***  Game over  ***");
+} // namespace
 
 ScreenPlayer::ScreenPlayer(const XDisplay& display, const MainWindowOnScreen& mainWindow)
     : display_(display), mainWindow_(mainWindow)
@@ -34,6 +34,24 @@ bool ScreenPlayer::newGame()
 {
     lastLit_ = -1;
     return display_.key(QStringLiteral("F2"));
+}
+
+bool ScreenPlayer::menuCommand(const QString& menuLetter, const QString& itemLetter) const
+{
+    // Sent before the menu is open, the item's letter would reach the main window as a
+    // character.
+    const QList<XWindow> before = display_.windows();
+    const auto opened = [&] {
+        const QList<XWindow> now = display_.windows();
+        return !now.isEmpty() && (before.isEmpty() || now.first().id != before.first().id);
+    };
+    if (!display_.key(QStringLiteral("alt+") + menuLetter))
+        return false;
+    if (!waitUntil(opened, XDisplay::Patience)) {
+        qWarning().noquote() << "the menu" << menuLetter << "did not open";
+        return false;
+    }
+    return display_.key(itemLetter);
 }
 
 int ScreenPlayer::pressNextLamp()
@@ -66,7 +84,7 @@ QList<int> ScreenPlayer::watchShowing() const
     }
     // A showing steps from lamp to lamp without a dark pause, never lighting one twice in a
     // row, and ends dark.
-    waitUntil(
+    const bool ended = waitUntil(
         [&] {
             const QList<int> lit = mainWindow_.litLamps();
             if (lit.size() == 1 && (shown.isEmpty() || shown.last() != lit[0]))
@@ -74,6 +92,10 @@ QList<int> ScreenPlayer::watchShowing() const
             return lit.isEmpty();
         },
         LampPatience * 4, 0ms);
+    if (!ended) {
+        qWarning() << "the showing did not end:" << shown;
+        return {};
+    }
     return shown;
 }
 

@@ -11,8 +11,6 @@
 // each one's key after seeing it lit, and answers the windows that a game's end brings.
 class ScreenPlayer {
 public:
-    static const QString GameOverCaption;
-
     ScreenPlayer(const XDisplay& display, const MainWindowOnScreen& mainWindow);
 
     // The key that now presses a lamp; at start z, x, c and v press red, blue, green, yellow.
@@ -20,6 +18,9 @@ public:
     bool press(int lamp) const;
     bool chooseMode(int item) const;
     bool newGame();
+    // A menu command by keys: Alt and the menu's letter, then the item's letter once the
+    // menu is open.
+    bool menuCommand(const QString& menuLetter, const QString& itemLetter) const;
 
     // Speedy and Twisted: waits for the next lamp to light and presses it; its index, or -1
     // when none came or the game is over.

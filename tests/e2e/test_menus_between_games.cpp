@@ -15,7 +15,7 @@ private slots:
     void theAboutBoxOpensCentredFirstThenBesideTheMainWindow()
     {
         QVERIFY(launchPastSplash());
-        QVERIFY(display().key(QStringLiteral("alt+o t"))); // "Ohje", "Tietoja..."
+        QVERIFY(player().menuCommand(QStringLiteral("o"), QStringLiteral("t"))); // "Ohje", "Tietoja..."
         std::optional<XWindow> about = display().waitForFocusedWindow(AboutCaption);
         QVERIFY(about);
         QCOMPARE(about->geometry.size(), QSize(314, 277));
@@ -26,7 +26,7 @@ private slots:
         QVERIFY(display().waitForWindowGone(AboutCaption));
 
         QVERIFY(display().waitForFocusedWindow(MainCaption));
-        QVERIFY(display().key(QStringLiteral("alt+o t")));
+        QVERIFY(player().menuCommand(QStringLiteral("o"), QStringLiteral("t")));
         QVERIFY(about = display().waitForFocusedWindow(AboutCaption));
         QCOMPARE(about->geometry.topLeft(), mainTopLeft() + QPoint(200, 20));
         QVERIFY(display().key(QStringLiteral("Return")));
@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, closingKey);
         QVERIFY(launchPastSplash());
         QVERIFY(player().chooseMode(mode));
-        QVERIFY(display().key(QStringLiteral("alt+p t"))); // "Peli", "Top 10"
+        QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("t"))); // "Peli", "Top 10"
         const std::optional<XWindow> hall = display().waitForFocusedWindow(caption);
         QVERIFY(hall);
         QCOMPARE(hall->geometry, QRect(mainTopLeft() + QPoint(200, 10), QSize(243, 318)));
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(display().waitForWindowGone(caption));
 
         QVERIFY(display().waitForFocusedWindow(MainCaption));
-        QVERIFY(display().key(QStringLiteral("alt+p l"))); // "Peli", "Lopeta"
+        QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("l"))); // "Peli", "Lopeta"
         QVERIFY(game().waitForExit(20000));
     }
 };

@@ -15,13 +15,13 @@ private slots:
             QVERIFY(player().pressNextLamp() >= 0);
         QVERIFY(display().key(QStringLiteral("q"))); // bound to no lamp: game over
         QVERIFY(player().dismissGameOver());
-        QVERIFY(player().enterRecord(QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Väinö Testaaja")));
+        QVERIFY(player().enterRecord(QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Väinö Ääninen")));
         QVERIFY(display().waitForFocusedWindow(MainCaption));
-        QVERIFY(display().key(QStringLiteral("alt+p l"))); // "Peli", "Lopeta"
+        QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("l"))); // "Peli", "Lopeta"
         QVERIFY(game().waitForExit(20000));
         // Windows-1252, as the original's files are.
         QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")),
-                                QByteArray("V\xE4in\xF6 Testaaja|6")));
+                                QByteArray("V\xE4in\xF6 \xC4\xE4ninen|6")));
     }
 };
 

@@ -34,7 +34,7 @@ QList<XWindow> XDisplay::windows() const
     // A child of the root as xwininfo lists it, the topmost first:
     //      0x200006 "Caption": ("sparvik" "Sparvik")  266x175+391+266  +391+266
     static const QRegularExpression child(QStringLiteral(
-        R"re(^\s*(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)\s*$)re"));
+        R"re(^\s*(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+(\d+)x(\d+)\S*\s+([+-]\d+)([+-]\d+)\s*$)re"));
     QList<XWindow> windows;
     for (const QString& line : QString::fromUtf8(tree).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = child.match(line);
@@ -100,6 +100,11 @@ QString XDisplay::property(quint32 window, const QString& name) const
     QByteArray out;
     run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name}, &out);
     return QString::fromUtf8(out).trimmed();
+}
+
+bool XDisplay::setKeyboardLayout(const QString& layout) const
+{
+    return run(QStringLiteral("setxkbmap"), {layout});
 }
 
 bool XDisplay::focus(const XWindow& window) const

@@ -45,6 +45,8 @@ public:
     // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH".
     QString property(quint32 window, const QString& name) const;
 
+    // The keyboard layout of every client that connects from now on, such as "fi".
+    bool setKeyboardLayout(const QString& layout) const;
     // Gives a window the keyboard focus, as a window manager would for a new window.
     bool focus(const XWindow& window) const;
     // Presses keys by their X names, one after the other: "F2", "alt+p l", "Return".

@@ -32,7 +32,11 @@ bool XServer::start(QString* error)
                            QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                            QStringLiteral("-noreset")});
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!log_.open()) {
+        *error = QStringLiteral("no log file for Xvfb: %1").arg(log_.errorString());
+        return false;
+    }
+    process_.setStandardErrorFile(log_.fileName());
     process_.start();
     QByteArray out;
     const bool ready = waitUntil(
@@ -47,7 +51,7 @@ bool XServer::start(QString* error)
     number.toInt(&isNumber);
     if (!ready || !isNumber) {
         *error = QStringLiteral("Xvfb did not come up: %1")
-                     .arg(QString::fromLocal8Bit(process_.readAllStandardError()).trimmed());
+                     .arg(QString::fromLocal8Bit(log_.readAll()).trimmed());
         return false;
     }
     display_ = QLatin1Char(':') + number;

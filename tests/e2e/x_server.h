@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 // A bare X server (Xvfb, no window manager) on a display number it picks itself, so that
 // test programs running side by side never share a screen.
@@ -22,5 +23,7 @@ public:
 
 private:
     QProcess process_;
+    // The server's messages go to a file: a pipe that nobody reads could stall it.
+    QTemporaryFile log_;
     QString display_;
 };
