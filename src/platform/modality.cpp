@@ -72,8 +72,7 @@ int ShowModal(QWidget* window)
         window->hide();
     } else {
         QPointer<QWidget> previous = QApplication::activeWindow();
-        if (!previous && window->parentWidget())
-            previous = window->parentWidget()->window();
+        QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
@@ -84,9 +83,11 @@ int ShowModal(QWidget* window)
         if (window->isVisible())
             loop.exec(QEventLoop::DialogExec);
         // The window that had the keyboard gets it back, also where no window manager
-        // would hand it over.
-        if (previous && previous->isVisible())
-            previous->activateWindow();
+        // would hand it over. When that one has closed meanwhile (a message box just before
+        // this window), the owner takes it, so that the keyboard never goes nowhere.
+        QWidget* back = previous && previous->isVisible() ? previous.data() : owner.data();
+        if (back && back->isVisible())
+            back->activateWindow();
     }
     return dialog ? dialog->result() : 0;
 }
