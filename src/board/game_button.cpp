@@ -32,8 +32,8 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
         update();
         return;
     }
-    const QImage lit = LoadBitmapResource(litName);
-    const QImage dark = LoadBitmapResource(darkName);
+    const QImage lit = LoadBitmapResource(litName, devicePixelRatioF());
+    const QImage dark = LoadBitmapResource(darkName, devicePixelRatioF());
     resize(lit.deviceIndependentSize().toSize());
     FImages->SetSize(width(), height());
     FImages->Add(dark);
@@ -44,6 +44,8 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
 void TPeliNappi::DrawImage(int index)
 {
     QPainter painter(&Canvas());
+    // A surface of a fractional ratio gets the double-size picture scaled down.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     FImages->Draw(painter, 0, 0, index);
 }
 

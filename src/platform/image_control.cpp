@@ -1,5 +1,7 @@
 #include "platform/image_control.h"
 
+#include "platform/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,6 +53,8 @@ void TImage::Paint()
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // A picture whose ratio is not the screen's is scaled: smoothly, so it stays clean.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!transparent_) {
         painter.drawImage(0, 0, picture_);
         return;
@@ -86,5 +90,5 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
+        TApplication::RunHandler([this] { OnClick(this); });
 }

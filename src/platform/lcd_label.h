@@ -61,8 +61,10 @@ private:
     // Sizes the display to its settings and asks for a redraw.
     void Relayout();
     void SetColor(QColor& field, const QColor& color);
-    void PaintCell(QPainter& canvas, QPoint origin, QChar character) const;
-    void PaintDot(QPainter& canvas, QPoint topLeft, const QColor& color) const;
+    // The cell's place is logical; the painter works in device pixels of that ratio.
+    void PaintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const;
+    // A dot in device pixels; Shaped dots lose cut pixels at each corner.
+    void PaintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const;
 
     QString FCaption;
     int FNoOfChars = 10;
