@@ -1,5 +1,7 @@
 #include "game_run.h"
 
+#include "child_process.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -21,6 +23,7 @@ GameRun::GameRun(const QString& display)
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(home_.filePath(QStringLiteral("game.log")));
     process_.setProgram(QStringLiteral(SPARVIK_LAUNCHER));
+    endWithThisProgram(process_);
 }
 
 GameRun::~GameRun()

@@ -1,5 +1,6 @@
 #include "x_server.h"
 
+#include "child_process.h"
 #include "wait_until.h"
 
 #include <QStandardPaths>
@@ -37,6 +38,7 @@ bool XServer::start(QString* error)
         return false;
     }
     process_.setStandardErrorFile(log_.fileName());
+    endWithThisProgram(process_);
     process_.start();
     QByteArray out;
     const bool ready = waitUntil(
