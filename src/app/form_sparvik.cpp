@@ -140,11 +140,13 @@ void TFormSparvik::createCommandPanel(QWidget* client)
 
     ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
-    connect(ButtonNewGame, &QPushButton::clicked, this, [this] { ButtonNewGameClick(ButtonNewGame); });
+    connect(ButtonNewGame, &QPushButton::clicked, this,
+            [this] { TApplication::RunHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
 
     ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
     ButtonTop10->setGeometry(8, 48, 73, 33);
-    connect(ButtonTop10, &QPushButton::clicked, this, [this] { ButtonTop10Click(ButtonTop10); });
+    connect(ButtonTop10, &QPushButton::clicked, this,
+            [this] { TApplication::RunHandler([this] { ButtonTop10Click(ButtonTop10); }); });
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);

@@ -23,7 +23,9 @@ void CreateForms()
 
 void DestroyForms()
 {
-    // The other windows are the main window's children.
+    // The other windows are the main window's children, but for the splash, a window of
+    // its own.
+    delete FormSplash;
     delete FormSparvik;
     FormSparvik = nullptr;
     FormTopTen = nullptr;

@@ -2,6 +2,7 @@
 
 #include "halloffame/high_score_row.h"
 #include "halloffame/name_validator.h"
+#include "platform/application.h"
 #include "platform/integer_text.h"
 #include "platform/text_file.h"
 
@@ -41,7 +42,8 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();
-    QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK, [this] { ButtonOKClick(ButtonOK); });
+    QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK,
+                     [this] { TApplication::RunHandler([this] { ButtonOKClick(ButtonOK); }); });
 }
 
 void THiScore::SetFileName(const QString& fileName)

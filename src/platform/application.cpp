@@ -6,22 +6,35 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The name only: a display name would be appended to every window's caption on X11.
     setApplicationName(QStringLiteral("Sparvik"));
-    setApplicationDisplayName(QStringLiteral("Sparvik"));
 }
 
 TApplication::~TApplication() = default;
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    bool handled = true;
+    RunHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+bool TApplication::RunHandler(const std::function<void()>& handler)
+{
+    TApplication* const app = Instance();
     try {
-        return QApplication::notify(receiver, event);
+        handler();
+        return true;
     } catch (const Exception& e) {
-        ShowException(e.Message());
+        if (!app)
+            throw;
+        app->ShowException(e.Message());
     } catch (const std::exception& e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
+        if (!app)
+            throw;
+        app->ShowException(QString::fromLocal8Bit(e.what()));
     }
-    return true;
+    return false;
 }
 
 void TApplication::ShowException(const QString& message)

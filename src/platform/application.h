@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 
 class THelpViewer;
@@ -13,6 +14,12 @@ public:
     ~TApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs a handler of the game and shows the error it raises, if any, in the error box;
+    // false when it raised one. Qt's widget code is built without exception support, so
+    // every place where Qt calls the game stops the error here rather than let it unwind
+    // through Qt's frames, which would skip their clean-up.
+    static bool RunHandler(const std::function<void()>& handler);
 
     // The default error box: the message, the application's title, an error icon.
     void ShowException(const QString& message);

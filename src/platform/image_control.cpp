@@ -1,5 +1,7 @@
 #include "platform/image_control.h"
 
+#include "platform/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -88,5 +90,5 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
+        TApplication::RunHandler([this] { OnClick(this); });
 }

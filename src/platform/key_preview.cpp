@@ -1,6 +1,7 @@
 #include "platform/key_preview.h"
 
 #include "platform/ansi_codec.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
     const QString text = key->text();
     if (text.size() != 1 || !IsAnsiRepresentable(text.at(0)))
         return false;
-    onKeyPress_(ToAnsi(text).at(0));
-    return false;
+    // A key whose handler failed goes no further, as the handler's command stopped there.
+    const char ansi = ToAnsi(text).at(0);
+    return !TApplication::RunHandler([&] { onKeyPress_(ansi); });
 }

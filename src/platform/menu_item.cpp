@@ -1,5 +1,7 @@
 #include "platform/menu_item.h"
 
+#include "platform/application.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -22,6 +24,6 @@ void BindMenuItem(QAction* item, std::function<void()> onClick)
         if (item->isCheckable())
             item->setChecked(!checked);
         if (MenuPathEnabled(item))
-            onClick();
+            TApplication::RunHandler(onClick);
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/radio_group.h"
 
+#include "platform/application.h"
+
 #include <QEvent>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -77,7 +79,7 @@ void TRadioGroup::ButtonToggled(int index, bool checked)
         return;
     FItemIndex = index;
     if (OnClick)
-        OnClick(this);
+        TApplication::RunHandler([this] { OnClick(this); });
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

@@ -1,11 +1,12 @@
 #include "platform/timer.h"
 
+#include "platform/application.h"
 #include "platform/clock.h"
 
 TTimer::TTimer(QObject* owner)
     : QObject(owner), clockTimer_(Clock::current().createTimer([this] {
           if (OnTimer)
-              OnTimer(this);
+              TApplication::RunHandler([this] { OnTimer(this); });
       }))
 {
     update();

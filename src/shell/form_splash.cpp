@@ -53,6 +53,8 @@ void TFormSplash::Timer1Timer(QObject*)
     SetFormTop(mainWindow_, 210);
     mainWindow_->removeEventFilter(this);
     close();
+    // The game now has the keyboard, also where no window manager would give it.
+    mainWindow_->activateWindow();
 }
 
 bool TFormSplash::eventFilter(QObject* watched, QEvent* event)
