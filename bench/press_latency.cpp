@@ -1,6 +1,8 @@
 // From a key event's arrival to the end of the score display's repaint: the key preview,
 // the binding lookup, the board's judgement and the new score on screen, all of which run
-// before the key's handling returns.
+// before the key's handling returns. A correct press repaints no lamp: the lamps change
+// only at the board's ticks. On xcb the repaint ends with the picture handed to the X
+// server; offscreen it ends in memory, which leaves the game's own share.
 #include "app/form_controls.h"
 #include "app/form_sparvik.h"
 #include "app/forms.h"
@@ -93,7 +95,8 @@ int main(int argc, char** argv)
 
     const double median = latencies.median();
     const double p99 = latencies.percentile(99);
-    Figure{"press -> pixels (" + std::to_string(Presses) + " key presses)", "median <= 0.3 ms, p99 <= 1 ms",
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    Figure{"press -> pixels, " + platform + " (" + std::to_string(Presses) + " key presses)", "median <= 0.3 ms, p99 <= 1 ms",
            Milliseconds(median), Milliseconds(p99), median <= 0.3 && p99 <= 1}
         .print();
     return 0;

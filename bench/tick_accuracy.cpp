@@ -1,10 +1,9 @@
 // Lamp switch times of the real board on the real clock, against the schedule that the
 // mode sets: each tick is due one interval after the tick before, the interval being the
-// one that tick left on the timer (the first one after the start of the game).
+// one that tick left on the timer (the first one, after the start of the game).
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "board/button_board.h"
-#include "board/game_button.h"
 #include "platform/application.h"
 #include "platform/radio_group.h"
 #include "platform/timer.h"
@@ -12,7 +11,6 @@
 #include "support/game_session.h"
 #include "support/samples.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -29,34 +27,38 @@ double nowMs()
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Watches the lamps' paints: the first one after the sequence has grown is the tick's
-// switch, the earliest moment of the tick that can be seen from outside the board.
-class SwitchRecorder : public QObject {
+// Stands between the board's timer and its tick: notes when each tick that lights a lamp
+// begins and what the tick leaves as the next interval. The lamps switch within the tick;
+// the time the display server then takes to show them is no part of the schedule.
+class TickRecorder {
 public:
-    SwitchRecorder(int ticks, double firstDue) : ticks_(ticks), due_(firstDue) {}
+    TickRecorder(TTimer* timer, int ticks, double firstDue) : timer_(timer), ticks_(ticks), due_(firstDue)
+    {
+        timer_->OnTimer = [this, tick = timer_->OnTimer](QObject* sender) {
+            const double start = nowMs();
+            const int lamps = GameState().ShownCount;
+            tick(sender);
+            if (GameState().ShownCount != lamps)
+                switched(start);
+        };
+    }
 
     Samples errors;
 
-    bool eventFilter(QObject*, QEvent* event) override
+private:
+    void switched(double start)
     {
-        if (event->type() != QEvent::Paint || GameState().ShownCount == seen_)
-            return false;
-        const double now = nowMs();
-        seen_ = GameState().ShownCount;
-        errors.add(std::abs(now - due_));
-        TTimer* timer = FormSparvik->Napit->FTimer;
-        due_ = now + timer->Interval();
+        errors.add(std::abs(start - due_));
+        due_ = start + timer_->Interval();
         if (errors.count() == ticks_) {
-            timer->SetEnabled(false);
+            timer_->SetEnabled(false);
             QCoreApplication::quit();
         }
-        return false;
     }
 
-private:
+    TTimer* timer_;
     int ticks_;
     double due_;
-    int seen_ = 0;
 };
 
 } // namespace
@@ -75,9 +77,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tick accuracy: the %s game did not start\n", mode);
         return 1;
     }
-    SwitchRecorder recorder(ticks, nowMs() + FormSparvik->Napit->FTimer->Interval());
-    for (QObject* lamp : GameState().Buttons)
-        lamp->installEventFilter(&recorder);
+    TTimer* timer = FormSparvik->Napit->FTimer;
+    TickRecorder recorder(timer, ticks, nowMs() + timer->Interval());
 
     // No tick may be missing: the slowest schedule is well under 700 ms a tick.
     QTimer::singleShot(ticks * 700 + 5000, &app, [] { QCoreApplication::exit(1); });

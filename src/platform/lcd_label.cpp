@@ -137,7 +137,19 @@ void TLCDLabel::SetCaption(const QString& caption)
     if (caption == FCaption)
         return;
     FCaption = caption;
+    UpdateAccessibleName();
     repaint();
+}
+
+void TLCDLabel::SetAccessibleTitle(const QString& title)
+{
+    FAccessibleTitle = title;
+    UpdateAccessibleName();
+}
+
+void TLCDLabel::UpdateAccessibleName()
+{
+    setAccessibleName(FAccessibleTitle.isEmpty() ? FCaption : FAccessibleTitle + QStringLiteral(": ") + FCaption);
 }
 
 void TLCDLabel::SetNoOfChars(int count)

@@ -21,6 +21,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     Image1->move(0, 0);
     Image1->SetAutoSize(true);
     Image1->SetPicture(LoadBitmapResource(QStringLiteral("SPLASH")));
+    Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(2500);
