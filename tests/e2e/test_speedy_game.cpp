@@ -19,7 +19,7 @@ private slots:
         QVERIFY(display().waitForFocusedWindow(MainCaption));
         QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("l"))); // "Peli", "Lopeta"
         QVERIFY(game().waitForExit(20000));
-        // Windows-1252, as the original's files are.
+        // The tables are single-byte Windows-1252.
         QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")),
                                 QByteArray("V\xE4in\xF6 \xC4\xE4ninen|6")));
     }
