@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -95,6 +96,8 @@ int ShowModal(QWidget* window)
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // A plain OK, without the stock icon some desktop themes put on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     ShowModal(&box);
