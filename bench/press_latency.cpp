@@ -13,6 +13,7 @@
 #include "platform/timer.h"
 #include "support/figure.h"
 #include "support/game_session.h"
+#include "support/paint_counter.h"
 #include "support/samples.h"
 
 #include <QComboBox>
@@ -25,18 +26,6 @@
 namespace {
 
 constexpr int Presses = 1000;
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // A Speedy game whose board has already lit enough lamps for every press to come, so the
 // measured presses all take the same road as in play.
@@ -68,8 +57,7 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     GameSession session;
     startLongGame();
-    PaintCounter lcdPaints;
-    FormSparvik->LCDLabelScore->installEventFilter(&lcdPaints);
+    PaintCounter lcdPaints(FormSparvik->LCDLabelScore);
 
     Samples latencies;
     for (int i = 0; i < Presses; ++i) {
@@ -78,14 +66,14 @@ int main(int argc, char** argv)
         QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : FormSparvik;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        const int paintsBefore = lcdPaints.paints;
+        const int paintsBefore = lcdPaints.count;
 
         const auto start = std::chrono::steady_clock::now();
         QApplication::sendEvent(receiver, &press);
         const auto end = std::chrono::steady_clock::now();
 
         QApplication::sendEvent(receiver, &release);
-        if (lcdPaints.paints == paintsBefore || FormSparvik->LCDLabelScore->Caption().toInt() != i + 1) {
+        if (lcdPaints.count == paintsBefore || FormSparvik->LCDLabelScore->Caption().toInt() != i + 1) {
             std::fprintf(stderr, "press latency: press %d did not score on screen\n", i + 1);
             return 1;
         }
