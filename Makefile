@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps check bench
+.PHONY: run test build deps check bench fuzz
 
 run: deps
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -24,12 +24,30 @@ build:
 
 # The whole suite again under AddressSanitizer (leaks included) and UBSan; any report fails.
 CHECK_DIR ?= build-check
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The soak and monkey runs at full size (`make test` runs them small).
+SOAK_SIZES = SPARVIK_SOAK_GAMES=10000 SPARVIK_MONKEY_EVENTS=100000
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 check: deps
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARVIK_SANITIZE=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
-	cd $(CHECK_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(CHECK_DIR) && $(SANITIZER_ENV) $(SOAK_SIZES) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz
+
+# Fuzzes the table reader for FUZZ_SECONDS from the committed seeds (clang's libFuzzer).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 50
+# Every input is saved and loaded again: a folder in memory keeps that fast.
+FUZZ_TMPDIR := $(if $(wildcard /dev/shm),/dev/shm,/tmp)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSPARVIK_SANITIZE=ON -DSPARVIK_BUILD_FUZZER=ON -DSPARVIK_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_table_reader
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(SANITIZER_ENV) TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_DIR)/tests/fuzz/fuzz_table_reader -max_len=4096 \
+	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(abspath $(FUZZ_DIR))/corpus $(CURDIR)/tests/fuzz/corpus
 
 deps:
 	@scripts/install-deps

@@ -2,6 +2,9 @@
 
 #include "platform/ansi_codec.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 namespace {
 
 bool accepts(QChar c)
@@ -10,6 +13,23 @@ bool accepts(QChar c)
 }
 
 } // namespace
+
+NameValidator::NameValidator(QObject* field) : QValidator(field)
+{
+    if (field)
+        field->installEventFilter(this);
+}
+
+bool NameValidator::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    // Keys without a character (Backspace, arrows) and control keys pass.
+    if (text.isEmpty() || (text.size() == 1 && text.at(0).category() == QChar::Other_Control))
+        return false;
+    return std::none_of(text.cbegin(), text.cend(), accepts);
+}
 
 QValidator::State NameValidator::validate(QString& input, int& pos) const
 {

@@ -8,7 +8,13 @@
 // and keeps the rest.
 class NameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    // Watches the keys typed into the field that it validates, its parent.
+    explicit NameValidator(QObject* field);
 
     State validate(QString& input, int& pos) const override;
+
+protected:
+    // A refused character is swallowed before the field sees it: the field would otherwise
+    // replace a selection with it and then lose it, erasing the selected text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -322,6 +322,18 @@ private slots:
         QCOMPARE(dir->read("t.kvx"), tableFile(QStringList{name + "|99"} + Standard.mid(0, 9)));
     }
 
+    void aRefusedKeyLeavesASelectedNameAsItWas()
+    {
+        table->BeginEntry(1, 99);
+        table->EditNimi->setText("Ann");
+        table->EditNimi->selectAll();
+        type("|");
+        QCOMPARE(table->EditNimi->text(), QStringLiteral("Ann"));
+        QCOMPARE(table->EditNimi->selectedText(), QStringLiteral("Ann"));
+        type("B");
+        QCOMPARE(table->EditNimi->text(), QStringLiteral("B"));
+    }
+
     void pastingKeepsTheCursorAfterThePastedText()
     {
         table->BeginEntry(1, 99);

@@ -25,6 +25,12 @@ ModalScript& ModalScript::thenClose()
     return then([](QWidget*) {});
 }
 
+ModalScript& ModalScript::otherwise(Step answer)
+{
+    otherwise_ = std::move(answer);
+    return *this;
+}
+
 QString ModalScript::describe(QWidget* window)
 {
     QString text;
@@ -51,12 +57,14 @@ void ModalScript::handle(QWidget* window)
     seen_.append(describe(window));
     QWidget* previous = QApplication::activeWindow();
     activate(window);
-    if (steps_.empty()) {
-        unexpected_.append(describe(window));
-    } else {
+    if (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
         step(window);
+    } else if (otherwise_) {
+        otherwise_(window);
+    } else {
+        unexpected_.append(describe(window));
     }
     window->hide();
     activate(previous);

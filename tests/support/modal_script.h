@@ -11,7 +11,8 @@ class QWidget;
 
 // Answers the modal windows a test expects, in order. Each step gets the open window and
 // acts on it as a player would; when it returns, the window is closed if it still shows.
-// A modal window that no step expects is recorded (by title and text) and closed.
+// A modal window that no step expects goes to the fallback answer, if there is one, and is
+// otherwise recorded (by title and text) and closed.
 class ModalScript {
 public:
     using Step = std::function<void(QWidget* window)>;
@@ -22,6 +23,9 @@ public:
     ModalScript& then(Step step);
     // A step that checks nothing and just closes the window.
     ModalScript& thenClose();
+    // Answers every window that no step expects, for players that cannot know in advance
+    // which windows will come.
+    ModalScript& otherwise(Step answer);
 
     bool done() const { return steps_.empty(); }
     // Every window that was shown, as "title: text" (a message box's text, if any).
@@ -35,6 +39,7 @@ private:
     void handle(QWidget* window);
 
     std::deque<Step> steps_;
+    Step otherwise_;
     QStringList seen_;
     QStringList unexpected_;
 };

@@ -1,0 +1,72 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_table.h"
+#include "platform/media_player.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+// A record at the end of a game when the applause cannot sound: a missing or damaged
+// claps.wav is reported and the hall of fame still takes the record; without a sound device
+// the game says nothing and plays silently. Either way the next game starts.
+class TestWithoutSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
+
+    void aRecordIsTakenWhateverTheSound_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("claps.wav missing") << "missing" << "Cannot play %1: the file does not exist.";
+        QTest::newRow("claps.wav no wave") << "damaged" << "Cannot play %1: it is not a wave file.";
+        QTest::newRow("no sound device") << "no device" << "";
+    }
+    void aRecordIsTakenWhateverTheSound()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, report);
+        ProgramRun run;
+        run.passSplash();
+        if (fault == "missing")
+            QFile::remove(run.path("claps.wav"));
+        else if (fault == "damaged")
+            run.writeFile("claps.wav", "RIFF....AVI LIST");
+        MediaPlayerSeam::SetDevicePresent(fault != "no device");
+
+        Player player(run);
+        player.newGame();
+        player.pressLitLamps(2);
+        QString reported;
+        run.modals.thenClose(); // game over
+        if (!report.isEmpty())
+            run.modals.then([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box && box->icon() == QMessageBox::Critical);
+                reported = box->text();
+            });
+        run.modals.then([](QWidget* w) {
+            QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
+            QVERIFY(FormTopTen->HC->EditNimi->isVisible());
+            ProgramRun::type("Eve");
+            ProgramRun::key(Qt::Key_Return);
+        });
+        Player::clickLamp((GameState().Sequence[GameState().CorrectCount] + 1) % 4);
+        QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
+        QCOMPARE(reported, report.isEmpty() ? report : report.arg(run.path("claps.wav")));
+        QVERIFY(run.readFile("hiscrs.kvx").startsWith("Eve|2\r\n"));
+
+        player.newGame();
+        QVERIFY(player.nextTick());
+        QCOMPARE(Player::litLamps().size(), 1);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestWithoutSound)
+#include "test_without_sound.moc"

@@ -1,0 +1,341 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_row.h"
+#include "halloffame/high_score_table.h"
+#include "platform/ansi_codec.h"
+#include "platform/lcd_label.h"
+#include "platform/media_player.h"
+#include "platform/modality.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "support/game_invariants.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+// A bot plays many games in every mode, by mouse and keys, mixing right presses, wrong
+// presses, presses ahead of the lamps and during a Memory showing, and games left to run
+// until the sequence is full. It keeps its own account of the lamps it saw, the points it
+// earned and what each hall of fame must hold, and checks that and the game's rules after
+// every event. SPARVIK_SOAK_GAMES sets the number of games, SPARVIK_SOAK_SEED the seed.
+class TestBotGames : public QObject {
+    Q_OBJECT
+
+    struct Row {
+        QString name;
+        int score;
+    };
+    using Table = std::array<Row, 10>;
+    struct Entry {
+        int mode;
+        int place;
+        int score;
+    };
+    static constexpr int GamesPerRun = 500;
+    static constexpr const char* Keys = "zxcv"; // the lamps' keys from the start
+
+    QRandomGenerator rng;
+    ProgramRun* run = nullptr;
+    int event = 0;
+    QString where;
+
+    int selectedMode = 1;
+    std::array<Table, 4> tables;  // by mode, as the files must hold them
+    int lastLoadedTenth = 0;      // the tenth score of the table the hall of fame last loaded
+    std::optional<Entry> pending; // an entry left open in the hall of fame
+    int finalScore = 0;
+    bool hallOfFameShown = false;
+
+    int chance(int n) { return int(rng.bounded(n)); }
+
+    void check(const QWidget* modal = nullptr)
+    {
+        ++event;
+        const QString broken = GameInvariants::broken(modal);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(where).arg(event).arg(broken)));
+    }
+
+    static QString fileOf(int mode)
+    {
+        static const QString names[] = {QString(), QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"),
+                                        QStringLiteral("hitwis.kvx")};
+        return names[mode];
+    }
+
+    QByteArray fileBytes(const Table& table) const
+    {
+        QByteArray bytes;
+        for (const Row& row : table)
+            bytes += ToAnsi(row.name) + '|' + QByteArray::number(row.score) + "\r\n";
+        return bytes;
+    }
+
+    static int placeOf(const Table& table, int score)
+    {
+        if (score < table[9].score)
+            return 0;
+        for (int k = 0; k < 10; ++k)
+            if (table[k].score <= score)
+                return k + 1;
+        return 10;
+    }
+
+    void press(int lamp, bool byKey)
+    {
+        if (byKey)
+            ProgramRun::type(QString(QLatin1Char(Keys[lamp])));
+        else
+            Player::clickLamp(lamp);
+    }
+
+    void chooseMode(Player& player, int mode)
+    {
+        static const QString names[] = {QString(), QStringLiteral("Speedy"), QStringLiteral("Memory"),
+                                        QStringLiteral("Twisted")};
+        player.chooseMode(names[mode]);
+        if (mode != selectedMode)
+            pending.reset(); // another table: an open entry closes
+        selectedMode = mode;
+        check();
+    }
+
+    // The hall of fame shows the selected mode's file and the entry the bot expects; the bot
+    // types a name and confirms, or leaves the entry open.
+    void answerHallOfFame(QWidget* window, int score)
+    {
+        hallOfFameShown = true;
+        check(window);
+        Table& table = tables[selectedMode];
+        lastLoadedTenth = table[9].score;
+        if (score > table[9].score)
+            pending = Entry{selectedMode, placeOf(table, score), score};
+        THiScore* hc = FormTopTen->HC;
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY2(hc->Row(k)->FNimi->text() == table[k - 1].name && hc->Row(k)->FTulos->text() == QString::number(table[k - 1].score),
+                     qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(hc->Row(k)->FNimi->text(), hc->Row(k)->FTulos->text())));
+        QCOMPARE(hc->EditNimi->isVisible(), pending.has_value());
+        if (!pending || chance(5) == 0)
+            return; // closed, an open entry left for the next time
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hc->EditNimi));
+        if (chance(2) == 0)
+            hc->EditNimi->clear();
+        // The last name typed stands in the field, selected, so typing replaces it.
+        const bool selected = hc->EditNimi->selectedText() == hc->EditNimi->text();
+        const QString before = hc->EditNimi->text();
+        static const QString letters = QStringLiteral("AaÄäÖöZz 09-|");
+        QString typed;
+        for (int i = chance(8); i > 0; --i)
+            typed += letters.at(chance(int(letters.size())));
+        ProgramRun::type(typed);
+        const QString accepted = QString(typed).remove(u'|');
+        const QString name = selected && !accepted.isEmpty() ? accepted : before + accepted;
+        QVERIFY2(hc->EditNimi->text() == name, qPrintable(QStringLiteral("%1: the name field holds '%2' after '%3' was typed over '%4'")
+                                                             .arg(where, hc->EditNimi->text(), typed, before)));
+        ProgramRun::key(Qt::Key_Return);
+        QVERIFY(!hc->EditNimi->isVisible());
+        Table& target = tables[pending->mode];
+        for (int k = 9; k >= pending->place; --k)
+            target[k] = target[k - 1];
+        target[pending->place - 1] = {name, pending->score};
+        lastLoadedTenth = target[9].score; // the rows in the table now
+        pending.reset();
+        QCOMPARE(run->readFile(fileOf(selectedMode)), fileBytes(target));
+        check(window);
+        if (chance(2) == 0)
+            ProgramRun::type(QStringLiteral("q")); // the next character closes the window
+    }
+
+    void answer(QWidget* window)
+    {
+        if (window == FormTopTen) {
+            answerHallOfFame(window, finalScore);
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY2(box && box->text() == QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
+                 qPrintable(where + QStringLiteral(": unexpected window ") + ModalScript::describe(window)));
+        check(window);
+        // Time passes behind the message; the stopped board lights nothing.
+        run->clock.advance(chance(3000));
+        check(window);
+        switch (chance(3)) {
+        case 0: ProgramRun::key(Qt::Key_Return); break;
+        case 1: ProgramRun::key(Qt::Key_Escape); break;
+        default: break; // the close box
+        }
+    }
+
+    // A game's mix of moves, as weights; or a game left running until its sequence is full.
+    struct Style {
+        int tick, right, duringShowing, end, key;
+        bool untilFull;
+    };
+
+    Style pickStyle(int mode)
+    {
+        if (mode != 2 && chance(40) == 0)
+            return {1, 0, 0, 1, 0, true};
+        return {chance(10) + 1, chance(10) + 1, chance(3), chance(2) + 1, chance(3), false};
+    }
+
+    // The lamps the bot saw and the presses it made in the game that runs.
+    struct Game {
+        int mode;
+        QList<int> seen;    // Speedy, Twisted: every lamp lit; Memory: this level's showing
+        int right = 0;      // right presses of the game
+        int levelRight = 0; // Memory: right presses of this level
+        bool showing;       // Memory: the level is showing
+        int next() const { return mode == 2 ? levelRight : right; }
+        bool behind() const { return !showing && next() < seen.size(); }
+    };
+
+    static QString scoreText(int score) { return score < 10 ? QStringLiteral("0%1").arg(score) : QString::number(score); }
+
+    // Lets time pass to the board's next tick and notes the lamp it lit; false when the
+    // board's timer is quiet.
+    bool tick(Player& player, Game& game)
+    {
+        if (!player.nextTick())
+            return false;
+        const QList<int> lit = Player::litLamps();
+        if (game.mode != 2) {
+            // Lamps never repeat: the same one still lit means a full sequence lit nothing new.
+            if (game.seen.isEmpty() || lit.value(0, -1) != game.seen.last())
+                game.seen.append(lit.value(0, -1));
+        }
+        else if (lit.isEmpty())
+            game.showing = false;
+        else
+            game.seen.append(lit.first());
+        check();
+        return true;
+    }
+
+    void pressRight(Game& game)
+    {
+        press(game.seen[game.next()], chance(3) == 0);
+        ++game.right;
+        if (game.mode == 2 && ++game.levelRight == game.seen.size()) {
+            game.levelRight = 0;
+            game.seen.clear();
+            game.showing = true;
+        }
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), scoreText(game.right));
+        check();
+    }
+
+    // The end of the game: a key bound to no lamp, a wrong lamp, or a lamp ahead of those lit.
+    void pressWrong(const Game& game, int keyWeight)
+    {
+        if (game.showing || chance(keyWeight + 1) > 0)
+            ProgramRun::type(QString(QChar(u"qZ1.*"[chance(5)])));
+        else if (game.behind())
+            press((game.seen[game.next()] + 1 + chance(3)) % 4, chance(2) == 0);
+        else
+            press(chance(4), chance(2) == 0);
+    }
+
+    // One game from the new-game command to the end of its game over.
+    void playGame(Player& player)
+    {
+        if (chance(4) == 0)
+            chooseMode(player, chance(3) + 1);
+        if (chance(20) == 0) {
+            finalScore = 0; // the hall of fame between games
+            ProgramRun::click(FormSparvik->ButtonTop10);
+            check();
+        }
+        Game game{selectedMode, {}, 0, 0, selectedMode == 2};
+        const Style style = pickStyle(game.mode);
+        if (chance(2) == 0)
+            player.newGame();
+        else
+            ProgramRun::key(Qt::Key_F2);
+        check();
+
+        if (style.untilFull) {
+            while (tick(player, game)) {
+            }
+            QCOMPARE(game.seen.size(), game.mode == 1 ? 201 : TGameState::SequenceLength);
+            while (game.behind())
+                pressRight(game);
+        }
+        for (;;) {
+            if (QTest::currentTestFailed())
+                return;
+            int move = chance(style.tick + style.right + style.duringShowing + style.end);
+            if ((move -= style.tick) < 0) {
+                tick(player, game);
+            } else if ((move -= style.right) < 0) {
+                if (game.behind())
+                    pressRight(game);
+            } else if ((move -= style.duringShowing) < 0) {
+                if (game.showing) {
+                    press(chance(4), chance(2) == 0); // ignored by the board
+                    QCOMPARE(FormSparvik->LCDLabelScore->Caption(), scoreText(game.right));
+                    check();
+                }
+            } else {
+                break;
+            }
+        }
+        const int tenthBefore = lastLoadedTenth;
+        finalScore = game.right;
+        hallOfFameShown = false;
+        pressWrong(game, style.key);
+        QVERIFY2(hallOfFameShown == (finalScore > tenthBefore), qPrintable(QStringLiteral("%1: mode %2, score %3, tenth %4, seen %5, showing %6, boardTag %7, lcd %8").arg(where).arg(game.mode).arg(finalScore).arg(tenthBefore).arg(game.seen.size()).arg(game.showing).arg(FormSparvik->Napit->Tag).arg(FormSparvik->LCDLabelScore->Caption())));
+        check();
+    }
+
+private slots:
+    void init()
+    {
+        MediaPlayerSeam::SetDevicePresent(false);
+    }
+    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
+
+    void gamesOfEveryKindKeepTheRules()
+    {
+        const int games = qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") > 0
+                              ? qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") : 100;
+        const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
+        rng.seed(seed);
+        for (int played = 0; played < games;) {
+            ProgramRun programRun;
+            run = &programRun;
+            RandomSeam::Seed(rng.generate());
+            programRun.modals.otherwise([this](QWidget* w) { answer(w); });
+            programRun.passSplash();
+            Player player(programRun);
+            selectedMode = 1;
+            tables.fill(Table{});
+            for (Table& t : tables)
+                t.fill(Row{QString(), 0});
+            lastLoadedTenth = 0;
+            pending.reset();
+            for (int i = 0; i < GamesPerRun && played < games; ++i, ++played) {
+                where = QStringLiteral("seed %1, game %2").arg(seed).arg(played + 1);
+                playGame(player);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            run = nullptr;
+        }
+        std::printf("%d games, %d events\n", games, event);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestBotGames)
+#include "test_bot_games.moc"

@@ -1,0 +1,215 @@
+#include "app/form_controls.h"
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_table.h"
+#include "platform/help_viewer.h"
+#include "platform/image_control.h"
+#include "platform/media_player.h"
+#include "platform/radio_group.h"
+#include "platform/random.h"
+#include "platform/shell_execute.h"
+#include "shell/form_about.h"
+#include "support/game_invariants.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <cstdio>
+#include <memory>
+
+// A monkey sends random keys and clicks to whatever window is in front: lamps, buttons, mode
+// items, menu items, the dialogs and message boxes they open, with time passing in between,
+// and checks the game's rules after every one. SPARVIK_MONKEY_EVENTS sets the number of
+// events, SPARVIK_SOAK_SEED the seed.
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+    QRandomGenerator rng;
+    std::unique_ptr<ProgramRun> run;
+    int events = 0;
+    int programRuns = 0;
+    QString seedText;
+
+    int chance(int n) { return int(rng.bounded(n)); }
+
+    void check(const QWidget* modal = nullptr)
+    {
+        ++events;
+        const QString broken = GameInvariants::broken(modal);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
+    }
+
+    void startProgram()
+    {
+        run.reset(); // the windows of the last run go first
+        run = std::make_unique<ProgramRun>();
+        ++programRuns;
+        RandomSeam::Seed(rng.generate());
+        run->modals.otherwise([this](QWidget* w) { answer(w); });
+        if (chance(2) == 0)
+            run->passSplash();
+    }
+
+    void typeSomething()
+    {
+        static const QString characters = QStringLiteral("zxcvzxcvZXqa19.,* |äÖ");
+        switch (chance(6)) {
+        case 0: ProgramRun::key(Qt::Key_Return); break;
+        case 1: ProgramRun::key(Qt::Key_Escape); break;
+        case 2: ProgramRun::key(Qt::Key_Tab); break;
+        default: ProgramRun::type(QString(characters.at(chance(int(characters.size()))))); break;
+        }
+    }
+
+    void letTimePass()
+    {
+        if (chance(2) == 0 && run->clock.untilNextTick() >= 0)
+            run->clock.advance(run->clock.untilNextTick());
+        else
+            run->clock.advance(chance(1500));
+    }
+
+    // The help viewer stands beside the game; the monkey closes it and goes back.
+    static void closeHelpViewer()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<THelpViewer*>(w) && w->isVisible())
+                w->close();
+        QApplication::setActiveWindow(FormSparvik);
+    }
+
+    void actOnMainWindow()
+    {
+        const int pick = chance(100);
+        if (pick < 30) {
+            Player::clickLamp(chance(4));
+        } else if (pick < 55) {
+            typeSomething();
+        } else if (pick < 75) {
+            letTimePass();
+        } else if (pick < 81) {
+            ProgramRun::click(FormSparvik->ButtonNewGame);
+        } else if (pick < 84) {
+            ProgramRun::click(FormSparvik->ButtonTop10);
+        } else if (pick < 88) {
+            const QList<QRadioButton*> items = FormSparvik->RadioGroupGames->findChildren<QRadioButton*>();
+            ProgramRun::click(items.at(chance(int(items.size()))));
+        } else if (pick < 95) {
+            QAction* const items[] = {FormSparvik->MenuNewGame, FormSparvik->MenuTop10, FormSparvik->MenuControls,
+                                      FormSparvik->MenuSounds, FormSparvik->SparvikHelp, FormSparvik->MenuAbout};
+            items[chance(6)]->trigger();
+        } else if (pick < 98) {
+            const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F8};
+            ProgramRun::key(keys[chance(3)]);
+        } else if (pick < 99) {
+            ProgramRun::click(FormSparvik->ImageLogo);
+        } else {
+            FormSparvik->MenuExit->trigger(); // silent while a game runs
+            if (!FormSparvik->isVisible())
+                startProgram();
+        }
+        closeHelpViewer();
+    }
+
+    void actOnHallOfFame()
+    {
+        THiScore* hc = FormTopTen->HC;
+        switch (chance(5)) {
+        case 0:
+            if (hc->ButtonOK->isVisible())
+                ProgramRun::click(hc->ButtonOK);
+            break;
+        case 1: ProgramRun::key(Qt::Key_Backspace); break;
+        case 2: letTimePass(); break;
+        default: typeSomething(); break;
+        }
+    }
+
+    void actOnControls()
+    {
+        QComboBox* const boxes[] = {FormControls->Red, FormControls->Blue, FormControls->Green, FormControls->Yellow};
+        QComboBox* box = boxes[chance(4)];
+        switch (chance(4)) {
+        case 0: box->setCurrentIndex(chance(box->count())); break; // picked from the list
+        case 1:
+            ProgramRun::click(box->lineEdit());
+            box->lineEdit()->selectAll();
+            typeSomething();
+            break;
+        case 2: letTimePass(); break;
+        default: typeSomething(); break;
+        }
+    }
+
+    void actOnAbout()
+    {
+        switch (chance(3)) {
+        case 0: ProgramRun::click(FormAbout->Label2); break;
+        case 1: letTimePass(); break;
+        default: typeSomething(); break;
+        }
+    }
+
+    // A few random events in the modal window in front; then it is closed if still open.
+    void answer(QWidget* window)
+    {
+        check(window);
+        for (int i = chance(6); i > 0 && window->isVisible() && !QTest::currentTestFailed(); --i) {
+            if (window == FormTopTen)
+                actOnHallOfFame();
+            else if (window == FormControls)
+                actOnControls();
+            else if (window == FormAbout)
+                actOnAbout();
+            else if (chance(2) == 0)
+                letTimePass();
+            else
+                typeSomething();
+            check(window);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {});
+        MediaPlayerSeam::SetDevicePresent(true);
+        ShellExecuteSeam::SetRecorder([](const QUrl&) {});
+    }
+    void cleanup()
+    {
+        run.reset();
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(std::nullopt);
+        ShellExecuteSeam::SetRecorder(nullptr);
+    }
+
+    void randomKeysAndClicksKeepTheRules()
+    {
+        const int target = qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") > 0
+                               ? qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") : 1500;
+        const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
+        rng.seed(seed);
+        seedText = QStringLiteral("seed %1").arg(seed);
+        startProgram();
+        while (events < target && !QTest::currentTestFailed()) {
+            actOnMainWindow();
+            check();
+        }
+        std::printf("%d events in %d program runs\n", events, programRuns);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
