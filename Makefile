@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps check fuzz
+.PHONY: run test build deps check bench fuzz
 
 run: deps
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -12,6 +12,11 @@ run: deps
 
 test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks on the real clock under a private X server; not part of `make test`.
+bench: deps build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	bench/run-benchmarks $(BUILD_DIR)
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release

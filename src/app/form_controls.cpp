@@ -46,9 +46,13 @@ private:
     static constexpr int Frame = 2;
 };
 
-QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& ground, const QColor& text, const QString& key)
+QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& ground, const QColor& text, const QString& key,
+                  const QString& lamp)
 {
     auto* box = new QComboBox(parent);
+    // A screen reader on this desktop names a combo box by its text, the key; the lamp it
+    // belongs to is said in the description.
+    box->setAccessibleDescription(lamp);
     box->setStyle(style);
     box->setEditable(true);
     // Typed text stays as typed: no completion to an entry, no new entries.
@@ -83,10 +87,14 @@ TFormControls::TFormControls(QWidget* owner)
     auto* boxStyle = new SlimComboStyle;
     boxStyle->setParent(this);
     const QColor text = palette().color(QPalette::Text);
-    Red = keyBox(this, boxStyle, QRect(96, 75, 33, 21), Colors::clRed, text, QStringLiteral("Z"));
-    Blue = keyBox(this, boxStyle, QRect(136, 75, 33, 21), Colors::clBlue, Colors::clSilver, QStringLiteral("X"));
-    Green = keyBox(this, boxStyle, QRect(176, 75, 33, 21), Colors::clLime, text, QStringLiteral("C"));
-    Yellow = keyBox(this, boxStyle, QRect(216, 75, 33, 21), Colors::clYellow, text, QStringLiteral("V"));
+    Red = keyBox(this, boxStyle, QRect(96, 75, 33, 21), Colors::clRed, text, QStringLiteral("Z"),
+                 QStringLiteral("Punaisen napin näppäin"));
+    Blue = keyBox(this, boxStyle, QRect(136, 75, 33, 21), Colors::clBlue, Colors::clSilver, QStringLiteral("X"),
+                  QStringLiteral("Sinisen napin näppäin"));
+    Green = keyBox(this, boxStyle, QRect(176, 75, 33, 21), Colors::clLime, text, QStringLiteral("C"),
+                   QStringLiteral("Vihreän napin näppäin"));
+    Yellow = keyBox(this, boxStyle, QRect(216, 75, 33, 21), Colors::clYellow, text, QStringLiteral("V"),
+                    QStringLiteral("Keltaisen napin näppäin"));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(95, 124, 75, 25);

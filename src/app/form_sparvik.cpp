@@ -97,6 +97,14 @@ TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientSize + QSize(0, menuHeight));
     keyPreview_ = new KeyPreview(this, [this](char key) { FormKeyPress(this, key); });
 
+    // For a screen reader: what the pictures and the bare numbers stand for.
+    ImageLogo->setAccessibleName(QStringLiteral("Sparvik"));
+    ImageLogo->setAccessibleDescription(QStringLiteral("Tietoja Sparvikista"));
+    LCDLabelScore->SetAccessibleTitle(QStringLiteral("Pisteet"));
+    LabelLevel->setAccessibleDescription(QStringLiteral("Taso"));
+    LabelLKM->setAccessibleDescription(QStringLiteral("Nappeja painettavana"));
+    Napit->setAccessibleName(QStringLiteral("Napit"));
+
     FormCreate(this);
 }
 

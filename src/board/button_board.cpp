@@ -67,7 +67,7 @@ TPB::TPB(QWidget* owner) : QWidget(owner)
 void TPB::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     painter.setPen(Colors::clBtnHighlight());
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

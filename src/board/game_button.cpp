@@ -9,6 +9,7 @@ TPeliNappi::TPeliNappi(QWidget* owner, TVari vari)
     : TImage(owner), FVari(vari), FImages(new TImageList(this))
 {
     UpdateBitmaps();
+    UpdateAccessibleText();
 }
 
 void TPeliNappi::SetVari(TVari vari)
@@ -17,11 +18,13 @@ void TPeliNappi::SetVari(TVari vari)
         return;
     FVari = vari;
     UpdateBitmaps();
+    UpdateAccessibleText();
 }
 
 void TPeliNappi::SetOnOff(bool on)
 {
     FOnOff = on;
+    UpdateAccessibleText();
     repaint();
 }
 
@@ -32,8 +35,8 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
         update();
         return;
     }
-    const QImage lit = LoadBitmapResource(litName);
-    const QImage dark = LoadBitmapResource(darkName);
+    const QImage lit = LoadBitmapResource(litName, devicePixelRatioF());
+    const QImage dark = LoadBitmapResource(darkName, devicePixelRatioF());
     resize(lit.deviceIndependentSize().toSize());
     FImages->SetSize(width(), height());
     FImages->Add(dark);
@@ -44,6 +47,8 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
 void TPeliNappi::DrawImage(int index)
 {
     QPainter painter(&Canvas());
+    // A surface of a fractional ratio gets the double-size picture scaled down.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     FImages->Draw(painter, 0, 0, index);
 }
 
@@ -58,4 +63,11 @@ void TPeliNappi::Paint()
 {
     DrawImage(FOnOff ? 1 : 0);
     TImage::Paint();
+}
+
+void TPeliNappi::UpdateAccessibleText()
+{
+    static const char16_t* const names[] = {u"Punainen nappi", u"Sininen nappi", u"Vihreä nappi", u"Keltainen nappi"};
+    setAccessibleName(QString::fromUtf16(names[static_cast<int>(FVari)]));
+    setAccessibleDescription(FOnOff ? QStringLiteral("palaa") : QStringLiteral("sammunut"));
 }

@@ -33,6 +33,9 @@ protected:
     void Paint() override;
 
 private:
+    // A screen reader's name for the lamp is its colour, its description the state.
+    void UpdateAccessibleText();
+
     TVari FVari;
     bool FOnOff = false;
     TImageList* FImages;

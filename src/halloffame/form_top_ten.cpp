@@ -30,6 +30,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     ImageHall->SetAutoSize(true);
     ImageHall->SetTransparent(true);
     ImageHall->SetPicture(LoadBitmapResource(QStringLiteral("HALLOFFAME")));
+    ImageHall->setAccessibleName(QStringLiteral("Hall of Fame"));
 
     HC = new THiScore(this);
     HC->setGeometry(13, 53, 218, 253);

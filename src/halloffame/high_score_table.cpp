@@ -30,7 +30,10 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
         rows_[k] = row;
     }
 
+    describeRows();
+
     EditNimi = new QLineEdit(ClientArea());
+    EditNimi->setAccessibleName(QStringLiteral("Nimi"));
     EditNimi->setGeometry(20, 10, 140, EntryHeight);
     EditNimi->setValidator(new NameValidator(EditNimi));
     EditNimi->hide();
@@ -90,6 +93,7 @@ void THiScore::InsertScore(int Place, int Score)
     }
     target->FNimi->setText(EditNimi->text());
     target->FTulos->setText(IntToStr(Score));
+    describeRows();
 }
 
 void THiScore::LoadScores()
@@ -107,6 +111,7 @@ void THiScore::LoadScores()
         rows_[k]->FNimi->setText(QStringLiteral(" "));
         rows_[k]->FTulos->setText(QStringLiteral("0"));
     }
+    describeRows();
     file.Close();
 }
 
@@ -151,6 +156,13 @@ int THiScore::SplitFields(const QString& Text, const QString& Separators, QStrin
         }
     }
     return MaxCuts;
+}
+
+void THiScore::describeRows()
+{
+    for (int k = 1; k <= RowCount; ++k)
+        Row(k)->setAccessibleName(
+            QStringLiteral("%1. %2 %3").arg(k).arg(Row(k)->FNimi->text(), Row(k)->FTulos->text()).simplified());
 }
 
 void THiScore::closeEntry()

@@ -57,6 +57,8 @@ public:
 
 private:
     void closeEntry();
+    // A screen reader reads each row as one line: place, name and score ("1. Ann 57").
+    void describeRows();
 
     std::array<THC*, RowCount> rows_;
     QString fileName_ = QStringLiteral("hiscores.txt");

@@ -6,8 +6,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The name only: a display name would be appended to every window's caption on X11.
     setApplicationName(QStringLiteral("Sparvik"));
-    setApplicationDisplayName(QStringLiteral("Sparvik"));
 }
 
 TApplication::~TApplication() = default;

@@ -4,7 +4,9 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <array>
 
 static void initResources()
 {
@@ -13,29 +15,42 @@ static void initResources()
 
 namespace {
 
-// Resource path of every bitmap by its lower-case name.
-const QHash<QString, QString>& bitmapPaths()
+// Resource path of every bitmap of one folder by its lower-case name.
+QHash<QString, QString> bitmapsIn(const QString& folder)
 {
-    static const QHash<QString, QString> paths = [] {
+    QHash<QString, QString> map;
+    QDirIterator it(folder, {QStringLiteral("*.bmp")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        map.insert(QFileInfo(path).completeBaseName().toLower(), path);
+    }
+    return map;
+}
+
+const QHash<QString, QString>& bitmapPaths(bool doubleSize)
+{
+    static const std::array<QHash<QString, QString>, 2> paths = [] {
         initResources();
-        QHash<QString, QString> map;
-        QDirIterator it(QStringLiteral(":/bitmaps"), {QStringLiteral("*.bmp")}, QDir::Files);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            map.insert(QFileInfo(path).completeBaseName().toLower(), path);
-        }
-        return map;
+        return std::array{bitmapsIn(QStringLiteral(":/bitmaps")), bitmapsIn(QStringLiteral(":/bitmaps2x"))};
     }();
-    return paths;
+    return paths[doubleSize ? 1 : 0];
 }
 
 } // namespace
 
-QImage LoadBitmapResource(const QString& name)
+QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
 {
-    const QString path = bitmapPaths().value(name.toLower());
+    const bool doubleSize = devicePixelRatio > 1;
+    const QString path = bitmapPaths(doubleSize).value(name.toLower());
     QImage image;
     if (path.isEmpty() || !image.load(path))
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
+    if (doubleSize)
+        image.setDevicePixelRatio(2);
     return image;
+}
+
+QImage LoadBitmapResource(const QString& name)
+{
+    return LoadBitmapResource(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
 }

@@ -39,3 +39,9 @@ class EMCIDeviceError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The system could not give a timer ("Not enough timers available").
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -14,9 +14,9 @@ QFont DesignFont(const QString& family, int pixelHeight, bool bold)
     QFont font(isSystemFace(family) ? QStringLiteral("DejaVu Sans") : family);
     font.setPixelSize(pixelHeight);
     // The fixed layouts were measured for a narrower face: at full width, captions such as
-    // "Memory" in the mode group run past their controls.
-    if (isSystemFace(family))
-        font.setStretch(85);
+    // "Memory" in the mode group run past their controls. Set either way, so that a child's
+    // font never inherits its parent's narrowing.
+    font.setStretch(isSystemFace(family) ? 85 : QFont::Unstretched);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

@@ -1,5 +1,7 @@
 #include "platform/form_bounds.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -74,4 +76,14 @@ int FormTop(const QWidget* window)
 void SetFixedClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(width, height);
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }

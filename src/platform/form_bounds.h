@@ -21,5 +21,8 @@ void SetFormHeight(QWidget* window, int height);
 int FormLeft(const QWidget* window);
 int FormTop(const QWidget* window);
 
+// Centres the window's frame on its screen.
+void CenterOnScreen(QWidget* window);
+
 // A fixed client area (the window cannot be resized by the player).
 void SetFixedClientSize(QWidget* window, int width, int height);

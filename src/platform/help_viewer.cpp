@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 
+#include "platform/form_bounds.h"
 #include "platform/modality.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
         open(anchor);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
+    if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
+        CenterOnScreen(this);
     show();
     raise();
     activateWindow();

@@ -53,6 +53,8 @@ void TImage::Paint()
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // A picture whose ratio is not the screen's is scaled: smoothly, so it stays clean.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!transparent_) {
         painter.drawImage(0, 0, picture_);
         return;

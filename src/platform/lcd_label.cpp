@@ -137,7 +137,19 @@ void TLCDLabel::SetCaption(const QString& caption)
     if (caption == FCaption)
         return;
     FCaption = caption;
+    UpdateAccessibleName();
     repaint();
+}
+
+void TLCDLabel::SetAccessibleTitle(const QString& title)
+{
+    FAccessibleTitle = title;
+    UpdateAccessibleName();
+}
+
+void TLCDLabel::UpdateAccessibleName()
+{
+    setAccessibleName(FAccessibleTitle.isEmpty() ? FCaption : FAccessibleTitle + QStringLiteral(": ") + FCaption);
 }
 
 void TLCDLabel::SetNoOfChars(int count)
@@ -259,16 +271,24 @@ void TLCDLabel::Relayout()
 
 void TLCDLabel::paintEvent(QPaintEvent*)
 {
-    QPainter canvas(this);
-    const QRect all = rect();
+    // Drawn first on a picture of whole device pixels, every edge rounded from its logical
+    // place and every dot given one rounded size. At a fractional scale the display's place
+    // on the window may fall between device pixels; drawn straight there, the dots would
+    // come out in two sizes.
+    const qreal ratio = devicePixelRatioF();
+    const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    QImage picture(device(width()), device(height()), QImage::Format_RGB32);
+    QPainter canvas(&picture);
+    const QRect all = picture.rect();
+    const int border = device(BorderWidth);
     canvas.fillRect(all, FBackGround);
 
     // Lowered: the light falls from the top left, so the upper and left edges are dark.
-    canvas.fillRect(QRect(all.left(), all.top(), all.width(), BorderWidth), FBorderColor);
-    canvas.fillRect(QRect(all.left(), all.top(), BorderWidth, all.height()), FBorderColor);
+    canvas.fillRect(QRect(all.left(), all.top(), all.width(), border), FBorderColor);
+    canvas.fillRect(QRect(all.left(), all.top(), border, all.height()), FBorderColor);
     const QColor lit = FBorderColor.lighter(175);
-    canvas.fillRect(QRect(all.left(), all.bottom(), all.width(), BorderWidth), lit);
-    canvas.fillRect(QRect(all.right(), all.top(), BorderWidth, all.height()), lit);
+    canvas.fillRect(QRect(all.left(), all.bottom() - border + 1, all.width(), border), lit);
+    canvas.fillRect(QRect(all.right() - border + 1, all.top(), border, all.height()), lit);
 
     if (FPixelShape == Round) {
         canvas.setRenderHint(QPainter::Antialiasing);
@@ -281,24 +301,32 @@ void TLCDLabel::paintEvent(QPaintEvent*)
             const QChar character = index < FCaption.size() ? FCaption.at(index) : QChar(u' ');
             PaintCell(canvas,
                       QPoint(first + column * (CellWidth() + FCharSpacing), first + line * (CellHeight() + FLineSpacing)),
-                      character);
+                      character, ratio);
         }
     }
+    canvas.end();
+    picture.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(0, 0, picture);
 }
 
-void TLCDLabel::PaintCell(QPainter& canvas, QPoint origin, QChar character) const
+void TLCDLabel::PaintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const
 {
     const Glyph& glyph = glyphOf(character);
-    const int pitch = DotSide() + FPixelSpacing;
+    // Whole device pixels for the pitch too, rounded down so that the dots stay in their cell.
+    const int pitch = int((DotSide() + FPixelSpacing) * ratio);
+    const int side = std::min(qRound(DotSide() * ratio), pitch);
+    // A dot too small to lose its corners stays square; rounding the cut down keeps a
+    // scaled dot as round as the unscaled one.
+    const int cut = DotSide() >= 3 ? int(std::max(1, DotSide() / 4) * ratio) : 0;
+    const QPoint corner(qRound(origin.x() * ratio), qRound(origin.y() * ratio));
     for (int column = 0; column < DotColumns; ++column)
         for (int row = 0; row < DotRows; ++row)
-            PaintDot(canvas, origin + QPoint(column * pitch, row * pitch), (glyph[column] >> row) & 1 ? FPixelOn : FPixelOff);
+            PaintDot(canvas, QRect(corner + QPoint(column * pitch, row * pitch), QSize(side, side)), cut,
+                     (glyph[column] >> row) & 1 ? FPixelOn : FPixelOff);
 }
 
-void TLCDLabel::PaintDot(QPainter& canvas, QPoint topLeft, const QColor& color) const
+void TLCDLabel::PaintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const
 {
-    const int side = DotSide();
-    const QRect dot(topLeft, QSize(side, side));
     switch (FPixelShape) {
     case Square:
         canvas.fillRect(dot, color);
@@ -307,12 +335,9 @@ void TLCDLabel::PaintDot(QPainter& canvas, QPoint topLeft, const QColor& color) 
         canvas.setBrush(color);
         canvas.drawEllipse(dot);
         break;
-    case Shaped: {
-        // A dot too small to lose its corners stays square.
-        const int cut = side >= 3 ? std::max(1, side / 4) : 0;
+    case Shaped:
         canvas.fillRect(dot.adjusted(cut, 0, -cut, 0), color);
         canvas.fillRect(dot.adjusted(0, cut, 0, -cut), color);
         break;
-    }
     }
 }

@@ -25,6 +25,9 @@ public:
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& caption);
     int NoOfChars() const { return FNoOfChars; }
+    // What a screen reader calls the display: this title and the caption ("Pisteet: 05"),
+    // the caption alone while the title is empty.
+    void SetAccessibleTitle(const QString& title);
     void SetNoOfChars(int count);
 
     int TextLines() const { return FTextLines; }
@@ -61,10 +64,14 @@ private:
     // Sizes the display to its settings and asks for a redraw.
     void Relayout();
     void SetColor(QColor& field, const QColor& color);
-    void PaintCell(QPainter& canvas, QPoint origin, QChar character) const;
-    void PaintDot(QPainter& canvas, QPoint topLeft, const QColor& color) const;
+    void UpdateAccessibleName();
+    // The cell's place is logical; the painter works in device pixels of that ratio.
+    void PaintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const;
+    // A dot in device pixels; Shaped dots lose cut pixels at each corner.
+    void PaintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const;
 
     QString FCaption;
+    QString FAccessibleTitle;
     int FNoOfChars = 10;
     int FTextLines = 1;
     TPixelSize FPixelSize = pix2x2;

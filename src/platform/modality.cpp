@@ -1,11 +1,13 @@
 #include "platform/modality.h"
 
+#include "platform/form_bounds.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
-#include <QScreen>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -29,15 +31,6 @@ private:
     QEventLoop& loop_;
 };
 
-void centerOnScreen(QWidget* window)
-{
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-}
 
 } // namespace
 
@@ -61,7 +54,7 @@ int ShowModal(QWidget* window)
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
         window->setProperty(CenterProperty, QVariant());
-        centerOnScreen(window);
+        CenterOnScreen(window);
     }
     window->setWindowModality(Qt::ApplicationModal);
     auto* dialog = qobject_cast<QDialog*>(window);
@@ -75,24 +68,27 @@ int ShowModal(QWidget* window)
     if (hook) {
         window->show();
         if (center) // again, now that the frame is known
-            centerOnScreen(window);
+            CenterOnScreen(window);
         hook(window);
         window->hide();
     } else {
         QPointer<QWidget> previous = QApplication::activeWindow();
+        QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
         if (center)
-            centerOnScreen(window);
+            CenterOnScreen(window);
         window->raise();
         window->activateWindow();
         if (window->isVisible())
             loop.exec(QEventLoop::DialogExec);
         // The window that had the keyboard gets it back, also where no window manager
-        // would hand it over.
-        if (previous && previous->isVisible())
-            previous->activateWindow();
+        // would hand it over. When that one has closed meanwhile (a message box just before
+        // this window), the owner takes it, so that the keyboard never goes nowhere.
+        QWidget* back = previous && previous->isVisible() ? previous.data() : owner.data();
+        if (back && back->isVisible())
+            back->activateWindow();
     }
     return dialog ? dialog->result() : 0;
 }
@@ -100,6 +96,8 @@ int ShowModal(QWidget* window)
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // A plain OK, without the stock icon some desktop themes put on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     ShowModal(&box);

@@ -16,7 +16,12 @@ public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
     QString Caption() const { return title(); }
-    void SetCaption(const QString& caption) { setTitle(caption); }
+    // The blanks that space the caption from the frame are no part of its accessible name.
+    void SetCaption(const QString& caption)
+    {
+        setTitle(caption);
+        setAccessibleName(caption.trimmed());
+    }
 
     const QStringList& Items() const { return FItems; }
     // New buttons for the items; the selection stays where it was while it still names an

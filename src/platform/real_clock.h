@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 
-// Time as it passes: Qt's precise timers and a real blocking sleep.
+// Time as it passes: kernel timers watched by the event loop, and a real blocking sleep.
 class RealClock : public Clock {
 public:
     RealClock();

@@ -89,6 +89,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     Image1->move(112, 12);
     Image1->SetAutoSize(true);
     Image1->SetPicture(LoadBitmapResource(QStringLiteral("LOGO")));
+    Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Label1 = label(this, QStringLiteral("Visit Sparvik's Homepage in URL"), QRect(80, 186, 163, 13));
     Label2 = label(this, HomePage, QRect(72, 200, 187, 13));
@@ -96,11 +97,13 @@ TFormAbout::TFormAbout(QWidget* parent)
     link.setColor(QPalette::WindowText, Colors::clBlue);
     Label2->setPalette(link);
     Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setAccessibleDescription(QStringLiteral("Avaa kotisivun selaimessa"));
     Label2->installEventFilter(this);
     Label3 = label(this, QStringLiteral("for the latest version !"), QRect(108, 214, 101, 13));
 
     Memo1 = new QTextEdit(this);
     Memo1->setGeometry(16, 40, 281, 131);
+    Memo1->setAccessibleName(QStringLiteral("Versio ja tekijät"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

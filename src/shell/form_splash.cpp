@@ -21,6 +21,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     Image1->move(0, 0);
     Image1->SetAutoSize(true);
     Image1->SetPicture(LoadBitmapResource(QStringLiteral("SPLASH")));
+    Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Timer1->SetEnabled(false);
     Timer1->SetInterval(2500);
@@ -52,6 +53,8 @@ void TFormSplash::Timer1Timer(QObject*)
     SetFormTop(mainWindow_, 210);
     mainWindow_->removeEventFilter(this);
     close();
+    // The game now has the keyboard, also where no window manager would give it.
+    mainWindow_->activateWindow();
 }
 
 bool TFormSplash::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,10 @@
 #include "shell/help_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 QString DefaultHelpFile()
 {
-    return QStringLiteral(SPARVIK_HELP_FILE);
+    const QString built = QStringLiteral(SPARVIK_HELP_FILE);
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(built));
 }

@@ -5,6 +5,7 @@
 #include "board/game_button.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
+#include "platform/fonts.h"
 #include "platform/image_control.h"
 #include "platform/lcd_label.h"
 #include "platform/radio_group.h"
@@ -225,6 +226,10 @@ private slots:
         }
         QCOMPARE(FormSparvik->Label1->text(), QStringLiteral("Taso:"));
         QCOMPARE(FormSparvik->Label2->text(), QStringLiteral("Nappeja painettavana:"));
+        // Drawn in the full-width face, not the window's narrowed one, and clear of the count.
+        const QFont arialBold = DesignFont(QStringLiteral("Arial"), 21, true);
+        QCOMPARE(FormSparvik->Label2->font().stretch(), arialBold.stretch());
+        QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
         QCOMPARE(FormSparvik->Label1->font().pixelSize(), 21);
         QCOMPARE(FormSparvik->LabelLKM->font().pixelSize(), 24);
     }

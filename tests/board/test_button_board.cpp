@@ -3,6 +3,7 @@
 #include "platform/bitmap_resources.h"
 #include "platform/exception.h"
 #include "platform/random.h"
+#include "platform/system_colors.h"
 #include "platform/timer.h"
 #include "platform/virtual_clock.h"
 #include "support/modal_script.h"
@@ -165,6 +166,11 @@ private slots:
         board->LightButton(true, 2);
         QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.pixelColor(30, 60), QColor(Qt::white));
+        // The raised bevel on the outermost ring: shadow in the last column and row.
+        QCOMPARE(shown.pixel(0, 60), Colors::clBtnHighlight().rgb());
+        QCOMPARE(shown.pixel(509, 60), Colors::clBtnShadow().rgb());
+        QCOMPARE(shown.pixel(30, 115), Colors::clBtnShadow().rgb());
+        QCOMPARE(shown.pixelColor(508, 60), QColor(Qt::white));
         QCOMPARE(shown.copy(45, 20, 100, 73), bitmap("RD", 73));
         QCOMPARE(shown.copy(152, 20, 100, 80), bitmap("BD", 80));
         QCOMPARE(shown.copy(259, 20, 100, 80), bitmap("GL", 80));

@@ -1,6 +1,7 @@
 #include "board/game_button.h"
 #include "platform/bitmap_resources.h"
 #include "platform/exception.h"
+#include "support/paint_counter.h"
 #include "support/test_main.h"
 
 #include <QScreen>
@@ -22,17 +23,6 @@ QImage onScreen(QWidget& window)
 {
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -125,14 +115,13 @@ private slots:
         TPeliNappi lamp(nullptr, TVari::Yellow);
         lamp.show();
         QCoreApplication::processEvents();
-        PaintCounter counter;
-        lamp.installEventFilter(&counter);
+        PaintCounter counter(&lamp);
 
         lamp.SetOnOff(true);
-        QCOMPARE(counter.paints, 1);
+        QCOMPARE(counter.count, 1);
         QCOMPARE(onScreen(lamp), bitmap("YL"));
         lamp.SetOnOff(true); // the same state paints again
-        QCOMPARE(counter.paints, 2);
+        QCOMPARE(counter.count, 2);
         lamp.SetOnOff(false);
         QCOMPARE(onScreen(lamp), bitmap("YD"));
     }

@@ -1,23 +1,11 @@
 #include "platform/lcd_label.h"
 #include "platform/system_colors.h"
+#include "support/paint_counter.h"
 #include "support/test_main.h"
 
 #include <QImage>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 // The score display of the main window.
 void setUpScore(TLCDLabel& lcd)

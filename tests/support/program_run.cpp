@@ -20,6 +20,8 @@ ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
         QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QDir::setCurrent(dir_.path());
     CreateForms();
+    // The board seeds from the clock; every run of a test draws the same lamps.
+    RandomSeam::Seed(2001);
     FormSparvik->show();
     QApplication::setActiveWindow(FormSparvik);
 }

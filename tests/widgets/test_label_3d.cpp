@@ -1,6 +1,7 @@
 #include "widgets/label_3d.h"
 #include "platform/fonts.h"
 #include "platform/system_colors.h"
+#include "support/paint_counter.h"
 #include "support/test_main.h"
 
 #include <QImage>
@@ -102,18 +103,6 @@ bool fitsText(const TLabel3D& label, const QString& text)
     const QFontMetrics metrics(label.font());
     return std::abs(label.width() - metrics.horizontalAdvance(text)) <= 1 && std::abs(label.height() - metrics.height()) <= 1;
 }
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 } // namespace
 

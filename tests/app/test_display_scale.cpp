@@ -1,0 +1,264 @@
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "board/button_board.h"
+#include "board/game_button.h"
+#include "halloffame/form_top_ten.h"
+#include "platform/bitmap_resources.h"
+#include "platform/image_control.h"
+#include "platform/lcd_label.h"
+#include "platform/radio_group.h"
+#include "platform/system_colors.h"
+#include "shell/form_about.h"
+#include "shell/form_splash.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+#include "widgets/label_3d.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+
+// The game on the screen it runs on. This suite runs at the ordinary scale and again with
+// QT_SCALE_FACTOR 1.5 and 2: the layout stays in logical pixels, and the pictures and the
+// painted controls use the screen's extra pixels instead of being blown up.
+namespace {
+
+qreal screenRatio()
+{
+    return qApp->devicePixelRatio();
+}
+
+QSize onScreen(QSize logical)
+{
+    return logical * screenRatio();
+}
+
+QImage shown(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget as an ordinary screen shows it.
+QImage ordinary(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    widget->render(&image);
+    return image;
+}
+
+// What a scaler makes of a picture for an ordinary screen: blown up smoothly.
+QImage blownUp(const QImage& picture)
+{
+    const QImage plain = picture.convertToFormat(QImage::Format_RGB32);
+    return plain.scaled(onScreen(plain.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The largest colour change between neighbours in a row: a sharp edge changes at once, a
+// blown-up one over several pixels.
+int sharpestStep(const QImage& image)
+{
+    int sharpest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 1; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x - 1, y), b = image.pixelColor(x, y);
+            sharpest = std::max(sharpest, std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                                              + std::abs(a.blue() - b.blue()));
+        }
+    }
+    return sharpest;
+}
+
+// The lengths of the runs of pixels in one of the colours along a line of the image.
+QList<int> runs(const QImage& image, QPoint from, QPoint step, const QSet<QRgb>& colours)
+{
+    QList<int> lengths;
+    int length = 0;
+    for (QPoint p = from; image.valid(p); p += step) {
+        if (colours.contains(image.pixel(p))) {
+            ++length;
+        } else if (length > 0) {
+            lengths << length;
+            length = 0;
+        }
+    }
+    if (length > 0)
+        lengths << length;
+    return lengths;
+}
+
+TPeliNappi* lamp(int index)
+{
+    return GameState().Buttons.at(index);
+}
+
+QWidget* control(const QString& name)
+{
+    if (name == QLatin1String("score display"))
+        return FormSparvik->LCDLabelScore;
+    if (name == QLatin1String("level caption"))
+        return FormSparvik->Label1;
+    if (name == QLatin1String("presses left"))
+        return FormSparvik->LabelLKM;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDisplayScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLayoutStaysInLogicalPixels()
+    {
+        ProgramRun run;
+        run.passSplash();
+        QCOMPARE(FormSparvik->centralWidget()->size(), QSize(603, 247));
+        const struct {
+            const char* what;
+            QWidget* widget;
+            QRect geometry;
+        } layout[] = {
+            {"new game", FormSparvik->ButtonNewGame, {8, 8, 73, 33}},
+            {"mode choice", FormSparvik->RadioGroupGames, {8, 128, 73, 105}},
+            {"score display", FormSparvik->LCDLabelScore, {224, 16, 70, 52}},
+            {"board", FormSparvik->Napit, {0, 127, 510, 116}},
+        };
+        for (const auto& item : layout)
+            QVERIFY2(item.widget->geometry() == item.geometry, item.what);
+
+        // Pictures: their logical size, and a surface at least as dense as the screen.
+        const struct {
+            const char* what;
+            TImage* image;
+            QRect geometry;
+        } pictures[] = {
+            {"background, left", FormSparvik->Image1, {0, 0, 255, 128}},
+            {"background, right", FormSparvik->Image2, {255, 0, 255, 128}},
+            {"logo", FormSparvik->ImageLogo, {8, 8, 85, 25}},
+            {"red lamp", lamp(0), {45, 20, 100, 73}},
+            {"blue lamp", lamp(1), {152, 20, 100, 80}},
+            {"green lamp", lamp(2), {259, 20, 100, 80}},
+            {"yellow lamp", lamp(3), {366, 20, 100, 80}},
+            {"hall of fame title", FormTopTen->ImageHall, {8, 8, 226, 34}},
+            {"about box logo", FormAbout->Image1, {112, 12, 85, 25}},
+            {"splash picture", FormSplash->Image1, {0, 0, 268, 176}},
+        };
+        for (const auto& item : pictures) {
+            QVERIFY2(item.image->geometry() == item.geometry, item.what);
+            const QImage& surface = item.image->Canvas();
+            QVERIFY2(surface.deviceIndependentSize().toSize() == item.geometry.size(), item.what);
+            QVERIFY2(surface.devicePixelRatio() >= screenRatio(), item.what);
+        }
+    }
+
+    void lampsShowTheirPicturesAtTheScreensDensity_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("red, dark") << 0 << false << "RD" << 73;
+        QTest::newRow("red, lit") << 0 << true << "RL" << 73;
+        QTest::newRow("blue, lit") << 1 << true << "BL" << 80;
+        QTest::newRow("green, dark") << 2 << false << "GD" << 80;
+        QTest::newRow("yellow, lit") << 3 << true << "YL" << 80;
+    }
+    void lampsShowTheirPicturesAtTheScreensDensity()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, lit);
+        QFETCH(QString, picture);
+        QFETCH(int, rows);
+        ProgramRun run;
+        run.passSplash();
+        lamp(index)->SetOnOff(lit);
+        const QImage screen = shown(lamp(index));
+        QCOMPARE(screen.size(), onScreen(QSize(100, rows)));
+
+        const QImage designed = LoadBitmapResource(picture, 1).copy(0, 0, 100, rows);
+        if (screenRatio() == qRound(screenRatio())) {
+            const QImage dense = LoadBitmapResource(picture, screenRatio()).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(screen, dense.copy(QRect(QPoint(), onScreen(designed.size()))));
+        }
+        if (screenRatio() > 1)
+            QVERIFY2(sharpestStep(screen) > sharpestStep(blownUp(designed)) * 5 / 4,
+                     qPrintable(QStringLiteral("%1 against %2 blown up").arg(sharpestStep(screen)).arg(sharpestStep(blownUp(designed)))));
+    }
+
+    void aSurfaceMadeAt73RowsKeepsThemAtAnyDensity()
+    {
+        TPeliNappi green(nullptr);
+        green.resize(100, 73);
+        shown(&green); // the first paint makes the surface
+        green.SetVari(TVari::Green);
+        green.SetOnOff(true);
+        QCOMPARE(green.size(), QSize(100, 80));
+        QCOMPARE(green.Canvas().deviceIndependentSize().toSize(), QSize(100, 73));
+        QCOMPARE(green.Canvas().size(), onScreen(QSize(100, 73)));
+        const QImage screen = shown(&green);
+        QCOMPARE(screen.size(), onScreen(QSize(100, 80)));
+        // Below the surface the lamp shows its ground, not the pictures' white bottom rows.
+        const int cut = green.Canvas().height();
+        const QColor ground = green.palette().color(QPalette::Window);
+        for (int y = cut; y < screen.height(); ++y)
+            QCOMPARE(screen.pixelColor(screen.width() / 2, y), ground);
+        QCOMPARE(screen.pixelColor(screen.width() / 2, cut - 1), QColor(Qt::white));
+    }
+
+    void paintedControlsUseTheScreensPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("score display") << "score display";
+        QTest::newRow("Memory caption") << "level caption";
+        QTest::newRow("Memory count") << "presses left";
+    }
+    void paintedControlsUseTheScreensPixels()
+    {
+        if (screenRatio() == 1)
+            QSKIP("nothing to blow up on an ordinary screen");
+        QFETCH(QString, name);
+        ProgramRun run;
+        run.passSplash();
+        run.click(FormSparvik->RadioGroupGames->Buttons().at(1)); // Memory shows its labels
+        QWidget* widget = control(name);
+        QVERIFY(widget->isVisible());
+        const QImage screen = shown(widget);
+        QCOMPARE(screen.size(), onScreen(widget->size()));
+        const QImage scaled = blownUp(ordinary(widget));
+        QVERIFY2(sharpestStep(screen) > sharpestStep(scaled) * 5 / 4,
+                 qPrintable(QStringLiteral("%1 against %2 blown up").arg(sharpestStep(screen)).arg(sharpestStep(scaled))));
+    }
+
+    void scoreDotsKeepOneSizeAndOnePitch()
+    {
+        ProgramRun run;
+        run.passSplash();
+        FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("88"));
+        const QImage screen = shown(FormSparvik->LCDLabelScore);
+        const QSet<QRgb> dots{Colors::clLime.rgb(), Colors::clNavy.rgb()};
+        const QSet<QRgb> ground{Colors::clBlack.rgb(), Colors::clGray.rgb(), Colors::clGray.lighter(175).rgb()};
+        QSet<QRgb> colours;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                colours.insert(screen.pixel(x, y));
+        QVERIFY2((colours - dots - ground).isEmpty(), "no blended colours: every pixel is a dot's or the ground's");
+
+        // Through the middle of the top row of dots (the border and its space take 9
+        // logical pixels, a dot 4), and down the middle of the first column.
+        const int middle = qRound(11 * screenRatio());
+        const QList<int> across = runs(screen, QPoint(0, middle), QPoint(1, 0), dots);
+        const QList<int> gaps = runs(screen, QPoint(qRound(9 * screenRatio()), middle), QPoint(1, 0), ground);
+        const QList<int> down = runs(screen, QPoint(middle, 0), QPoint(0, 1), dots);
+        QCOMPARE(across.size(), 10);
+        QCOMPARE(down.size(), 7);
+        QCOMPARE(QSet<int>(across.begin(), across.end()).size(), 1);
+        QCOMPARE(QSet<int>(down.begin(), down.end()), QSet<int>{across.first()});
+        // The gaps between the dots of both cells, leaving out the one between the cells.
+        const QList<int> inCells = gaps.mid(0, 4) + gaps.mid(5, 4);
+        QCOMPARE(QSet<int>(inCells.begin(), inCells.end()).size(), 1);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestDisplayScale)
+#include "test_display_scale.moc"

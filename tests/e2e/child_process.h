@@ -1,0 +1,7 @@
+#pragma once
+
+class QProcess;
+
+// Makes the process that the test starts end with the test program, also when the test
+// program is killed (a time-out), so that no X server or game outlives a run.
+void endWithThisProgram(QProcess& process);

@@ -1,0 +1,67 @@
+#include "game_run.h"
+
+#include "child_process.h"
+
+#include <QDir>
+#include <QFile>
+
+GameRun::GameRun(const QString& display)
+{
+    QDir(home_.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    // The suite itself runs offscreen; the game must come to the X server.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
+    process_.setProcessEnvironment(environment);
+    // Into a file: a pipe that nobody reads while the test waits could stall the game.
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(home_.filePath(QStringLiteral("game.log")));
+    process_.setProgram(QStringLiteral(SPARVIK_LAUNCHER));
+    endWithThisProgram(process_);
+}
+
+GameRun::~GameRun()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool GameRun::start()
+{
+    process_.start();
+    return home_.isValid() && process_.waitForStarted(10000);
+}
+
+QString GameRun::dataFolder() const
+{
+    return home_.filePath(QStringLiteral("data/sparvik"));
+}
+
+QByteArray GameRun::readFile(const QString& name) const
+{
+    QFile file(QDir(dataFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool GameRun::waitForExit(int timeoutMs)
+{
+    return process_.waitForFinished(timeoutMs) && process_.exitStatus() == QProcess::NormalExit
+           && process_.exitCode() == 0;
+}
+
+QString GameRun::output() const
+{
+    QFile log(home_.filePath(QStringLiteral("game.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}

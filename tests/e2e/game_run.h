@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// One run of the built game as a player starts it: through the launcher, on the given X
+// display, with a fresh temporary folder as XDG_DATA_HOME.
+class GameRun {
+public:
+    explicit GameRun(const QString& display);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    bool start();
+    // The game's data folder, where the launcher puts the tables and the game runs.
+    QString dataFolder() const;
+    QByteArray readFile(const QString& name) const;
+    qint64 processId() const { return process_.processId(); }
+
+    // Waits for the game to end by itself; true when it ended normally with exit code 0.
+    bool waitForExit(int timeoutMs);
+    // What the game printed, for the report of a failed test.
+    QString output() const;
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+};

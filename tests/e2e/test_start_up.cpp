@@ -1,0 +1,83 @@
+#include "end_to_end_test.h"
+#include "wait_until.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+// From the launcher to the main window at work: the splash first, the main window parked
+// under it, then the main window at its working size and the splash gone.
+class TestStartUp : public EndToEndTest {
+    Q_OBJECT
+
+    static constexpr QRect SplashPlace{391, 266, 266, 175};
+
+    std::optional<XWindow> windowAt(const QRect& place)
+    {
+        for (const XWindow& w : display().windows())
+            if (w.geometry == place)
+                return w;
+        return std::nullopt;
+    }
+
+    static int stackPosition(const QList<XWindow>& windows, quint32 id)
+    {
+        for (int i = 0; i < windows.size(); ++i)
+            if (windows[i].id == id)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void theSplashShowsOverTheParkedMainWindowThenMakesWayForIt()
+    {
+        QVERIFY(launch());
+        std::optional<XWindow> splash;
+        QVERIFY(waitUntil([&] { return (splash = windowAt(SplashPlace)).has_value(); },
+                          XDisplay::Patience));
+        QElapsedTimer shown;
+        shown.start();
+        QVERIFY(display().property(splash->id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                    .contains(QLatin1String("_NET_WM_WINDOW_TYPE_SPLASH")));
+        QVERIFY(display().property(splash->id, QStringLiteral("_NET_WM_STATE"))
+                    .contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+
+        const std::optional<XWindow> parked = display().waitForWindow(MainCaption);
+        QVERIFY(parked);
+        QCOMPARE(parked->geometry, QRect(395, 270, 20, 10));
+        const QList<XWindow> stack = display().windows();
+        QVERIFY(stackPosition(stack, splash->id) < stackPosition(stack, parked->id));
+        // Covered: the splash's picture shows where the speck stands.
+        QVERIFY(showsPicture(SplashPlace, QStringLiteral("SPLASH")));
+        QVERIFY(shown.elapsed() < 2000);
+
+        QVERIFY(passSplash());
+        // Seen late by at most a few polls, the splash still stood for most of its time.
+        QVERIFY2(shown.elapsed() > 1800, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(waitUntil([&] { return stackPosition(display().windows(), splash->id) < 0; },
+                          XDisplay::Patience));
+        QCOMPARE(mainWindow().window().caption, MainCaption);
+        const QRect client = mainWindow().client();
+        QVERIFY(showsPicture(QRect(client.topLeft() + QPoint(91 + 8, 2 + 8), QSize(85, 25)),
+                             QStringLiteral("LOGO")));
+    }
+
+    void theGameRunsInItsDataFolderWithTheFirstRunFiles()
+    {
+        QVERIFY(launchPastSplash());
+        const QString pid = QString::number(game().processId());
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+                 QFileInfo(QStringLiteral(SPARVIK_PROGRAM)).canonicalFilePath());
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath(),
+                 QFileInfo(game().dataFolder()).canonicalFilePath());
+        for (const char* name : {"hiscrs.kvx", "himemo.kvx", "hitwis.kvx", "claps.wav"}) {
+            QFile original(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun/") + QLatin1String(name));
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QCOMPARE(game().readFile(QLatin1String(name)), original.readAll());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "test_start_up.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <chrono>
+
+// Polls the condition until it holds or the time is up. The game runs on real time here, so
+// every wait is a deadline, never a fixed pause.
+template <typename Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds poll = std::chrono::milliseconds(30))
+{
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(poll.count()));
+    }
+}

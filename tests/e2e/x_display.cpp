@@ -1,0 +1,177 @@
+#include "x_display.h"
+
+#include "wait_until.h"
+#include "x_server.h"
+
+#include <QDebug>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Between the keys of one call: the game handles each before the next arrives.
+const QString KeyDelayMs = QStringLiteral("40");
+
+} // namespace
+
+QList<XWindow> XDisplay::windows() const
+{
+    QByteArray visible;
+    QByteArray tree;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--maxdepth"), QStringLiteral("1"),
+                                         QStringLiteral("--name"), QString()},
+             &visible)
+        || !run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, &tree))
+        return {};
+
+    QSet<quint32> mapped;
+    for (const QByteArray& line : visible.split('\n'))
+        if (!line.isEmpty())
+            mapped.insert(line.toUInt());
+
+    // A child of the root as xwininfo lists it, the topmost first:
+    //      0x200006 "Caption": ("sparvik" "Sparvik")  266x175+391+266  +391+266
+    static const QRegularExpression child(QStringLiteral(
+        R"re(^\s*(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+(\d+)x(\d+)\S*\s+([+-]\d+)([+-]\d+)\s*$)re"));
+    QList<XWindow> windows;
+    for (const QString& line : QString::fromUtf8(tree).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch())
+            continue;
+        XWindow w;
+        w.id = m.captured(1).toUInt(nullptr, 16);
+        w.caption = m.captured(2);
+        w.geometry = QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(),
+                           m.captured(4).toInt());
+        if (mapped.contains(w.id))
+            windows.append(w);
+    }
+    return windows;
+}
+
+std::optional<XWindow> XDisplay::window(const QString& caption) const
+{
+    for (const XWindow& w : windows())
+        if (w.caption == caption)
+            return w;
+    return std::nullopt;
+}
+
+std::optional<XWindow> XDisplay::waitForWindow(const QString& caption,
+                                               std::chrono::milliseconds timeout) const
+{
+    std::optional<XWindow> found;
+    if (!waitUntil([&] { return (found = window(caption)).has_value(); }, timeout))
+        qWarning().noquote() << "no window" << caption;
+    return found;
+}
+
+std::optional<XWindow> XDisplay::waitForFocusedWindow(const QString& caption,
+                                                      std::chrono::milliseconds timeout) const
+{
+    std::optional<XWindow> found;
+    if (!waitUntil([&] { return (found = window(caption)) && focusedWindow() == found->id; }, timeout)) {
+        qWarning().noquote() << (found ? "no keyboard focus on" : "no window") << caption;
+        return std::nullopt;
+    }
+    return found;
+}
+
+bool XDisplay::waitForWindowGone(const QString& caption, std::chrono::milliseconds timeout) const
+{
+    if (waitUntil([&] { return !window(caption); }, timeout))
+        return true;
+    qWarning().noquote() << "the window stays:" << caption;
+    return false;
+}
+
+quint32 XDisplay::focusedWindow() const
+{
+    QByteArray out;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out)
+               ? out.trimmed().toUInt()
+               : 0;
+}
+
+QString XDisplay::property(quint32 window, const QString& name) const
+{
+    QByteArray out;
+    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name}, &out);
+    return QString::fromUtf8(out).trimmed();
+}
+
+bool XDisplay::setKeyboardLayout(const QString& layout) const
+{
+    return run(QStringLiteral("setxkbmap"), {layout});
+}
+
+bool XDisplay::focus(const XWindow& window) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.id)});
+}
+
+bool XDisplay::key(const QString& keys) const
+{
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), KeyDelayMs};
+    arguments += keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+bool XDisplay::type(const QString& text) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("type"), QStringLiteral("--delay"), KeyDelayMs, text});
+}
+
+bool XDisplay::click(const QPoint& at) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QImage XDisplay::grab(const QRect& area) const
+{
+    QByteArray ppm;
+    const QString crop = QStringLiteral("%1x%2+%3+%4")
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(area.x())
+                             .arg(area.y());
+    if (!run(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
+                                        QStringLiteral("root"), QStringLiteral("-crop"), crop,
+                                        QStringLiteral("+repage"), QStringLiteral("ppm:-")},
+             &ppm))
+        return {};
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage XDisplay::grabScreen() const
+{
+    return grab(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight));
+}
+
+bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray* output) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:"
+                             << process.errorString()
+                             << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
