@@ -1,6 +1,5 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
@@ -30,29 +29,27 @@ class TestSaveFaults : public QObject {
     Q_OBJECT
 
     // Plays a Speedy game of `points` right presses and a wrong one, and types the record
-    // into the hall of fame; `fault` comes into force just before Enter confirms it. Returns
-    // the error box's title and text, if one shows.
-    static QString playRecord(ProgramRun& run, int points, const QString& name, const std::function<void()>& fault)
+    // into the hall of fame; `fault` comes into force just before Enter confirms it, and the
+    // error box that follows is described in `error`.
+    static void playRecord(ProgramRun& run, int points, const QString& name, const std::function<void()>& fault,
+                           QString* error = nullptr)
     {
         Player player(run);
         player.newGame();
         player.pressLitLamps(points);
-        QString error;
-        run.modals.thenClose()
-            .then([&](QWidget* w) {
-                QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
-                QVERIFY(FormTopTen->HC->EditNimi->isVisible());
-                FormTopTen->HC->EditNimi->clear();
-                ProgramRun::type(name);
-                if (fault)
-                    fault();
-                ProgramRun::key(Qt::Key_Return);
-                QVERIFY(w->isVisible()); // a failed save leaves the window open
-            })
-            .then([&](QWidget* box) { error = ModalScript::describe(box); });
-        const int wrong = (GameState().Sequence[GameState().CorrectCount] + 5) % 4;
-        Player::clickLamp(wrong < 0 ? 0 : wrong);
-        return error;
+        run.modals.thenClose().then([&](QWidget* w) {
+            QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
+            QVERIFY(FormTopTen->HC->EditNimi->isVisible());
+            ProgramRun::type(name); // over the last name, which stands selected
+            if (fault)
+                fault();
+            ProgramRun::key(Qt::Key_Return);
+            QVERIFY(w->isVisible()); // a failed save leaves the window open
+        });
+        if (fault)
+            run.modals.then([=](QWidget* box) { *error = ModalScript::describe(box); });
+        Player::clickLamp(0); // ahead of the lamps: wrong
+        QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
     }
 
 private slots:
@@ -87,12 +84,13 @@ private slots:
         const QByteArray table = QFile::encodeName(run.path("hiscrs.kvx"));
         const QByteArray folder = QFile::encodeName(run.path("."));
         std::unique_ptr<FileSizeLimit> diskFull;
-        const QString error = playRecord(run, 3, "Ann", [&] {
+        QString error;
+        playRecord(run, 3, "Ann", [&] {
             if (fault == "full disk")
                 diskFull = std::make_unique<FileSizeLimit>(40);
             else
                 ::chmod(fault == "read-only file" ? table.constData() : folder.constData(), 0555);
-        });
+        }, &error);
         diskFull.reset();
         ::chmod(folder.constData(), 0700);
         ::chmod(table.constData(), 0600);
@@ -101,7 +99,7 @@ private slots:
         QCOMPARE(QDir(run.path(".")).entryList(QDir::Files | QDir::Hidden), files);
 
         // With the fault gone the next record saves, over the old table as it was.
-        QVERIFY(playRecord(run, 4, "Bo", nullptr).isEmpty());
+        playRecord(run, 4, "Bo", nullptr);
         QCOMPARE(run.readFile("hiscrs.kvx"), TableFile({{"p1", 9}, {"p2", 8}, {"p3", 7}, {"p4", 6}, {"p5", 5},
                                                         {"Bo", 4}, {"p6", 4}, {"p7", 3}, {"p8", 2}, {"p9", 1}}));
     }
@@ -157,7 +155,8 @@ private slots:
             QVERIFY2(tables.contains(after), after.constData());
             ++found[tables.indexOf(after)];
         }
-        QVERIFY2(found[0] > 0 && found[1] > 0, qPrintable(QStringLiteral("%1 old, %2 new").arg(found[0]).arg(found[1])));
+        QVERIFY2(found[0] > 0 && found[1] > 0,
+                 qPrintable(QStringLiteral("%1 old, %2 new").arg(found[0]).arg(found[1])));
         // A save killed between writing and renaming leaves its temporary file beside the
         // table; nothing reads it, and it never takes the table's place.
         const QStringList leftovers = dir.entries().filter(QRegularExpression("^t\\.kvx\\.\\w{6}$"));

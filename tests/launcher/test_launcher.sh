@@ -25,4 +25,22 @@ XDG_DATA_HOME="$home/data" HOME="$home" "$launcher" > /dev/null
 
 out=$(env -u XDG_DATA_HOME HOME="$home" "$launcher")
 [ "$out" = "$home/.local/share/sparvik" ] || fail "default folder is '$out'"
+# A data folder made read-only is left as it is and reported; the game still starts there,
+# and a record then fails to save with "File access denied".
+locked="$home/locked/sparvik"
+mkdir -p "$locked" && chmod 555 "$locked"
+out=$(XDG_DATA_HOME="$home/locked" HOME="$home" "$launcher" 2> "$home/err")
+chmod 755 "$locked"
+[ "$out" = "$locked" ] || fail "with a read-only folder started in '$out'"
+[ -z "$(ls -A "$locked")" ] || fail "files put into a read-only folder"
+grep -q "^sparvik: the data folder $locked is read-only: records cannot be saved$" "$home/err" ||
+  fail "a read-only folder not reported: $(cat "$home/err")"
+
+# A data folder that cannot be made is reported, and the game does not start.
+touch "$home/file"
+if XDG_DATA_HOME="$home/file" HOME="$home" "$launcher" > "$home/out" 2> "$home/err"; then
+  fail "no data folder, yet the launcher succeeded"
+fi
+[ ! -s "$home/out" ] || fail "the game started without a data folder"
+grep -q "^sparvik: cannot create the data folder $home/file/sparvik$" "$home/err" || fail "no data folder not reported"
 echo "1 passed, 0 failed"

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -121,15 +122,18 @@ class TestBotGames : public QObject {
         if (score > table[9].score)
             pending = Entry{selectedMode, placeOf(table, score), score};
         THiScore* hc = FormTopTen->HC;
-        for (int k = 1; k <= 10; ++k)
-            QVERIFY2(hc->Row(k)->FNimi->text() == table[k - 1].name && hc->Row(k)->FTulos->text() == QString::number(table[k - 1].score),
-                     qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(hc->Row(k)->FNimi->text(), hc->Row(k)->FTulos->text())));
+        for (int k = 1; k <= 10; ++k) {
+            const QString name = hc->Row(k)->FNimi->text();
+            const QString shown = hc->Row(k)->FTulos->text();
+            QVERIFY2(name == table[k - 1].name && shown == QString::number(table[k - 1].score),
+                     qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(name, shown)));
+        }
         QCOMPARE(hc->EditNimi->isVisible(), pending.has_value());
         if (!pending || chance(5) == 0)
             return; // closed, an open entry left for the next time
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hc->EditNimi));
         if (chance(2) == 0)
-            hc->EditNimi->clear();
+            ProgramRun::key(Qt::Key_Backspace);
         // The last name typed stands in the field, selected, so typing replaces it.
         const bool selected = hc->EditNimi->selectedText() == hc->EditNimi->text();
         const QString before = hc->EditNimi->text();
@@ -140,8 +144,9 @@ class TestBotGames : public QObject {
         ProgramRun::type(typed);
         const QString accepted = QString(typed).remove(u'|');
         const QString name = selected && !accepted.isEmpty() ? accepted : before + accepted;
-        QVERIFY2(hc->EditNimi->text() == name, qPrintable(QStringLiteral("%1: the name field holds '%2' after '%3' was typed over '%4'")
-                                                             .arg(where, hc->EditNimi->text(), typed, before)));
+        QVERIFY2(hc->EditNimi->text() == name,
+                 qPrintable(QStringLiteral("%1: the name field holds '%2' after '%3' was typed over '%4'")
+                                .arg(where, hc->EditNimi->text(), typed, before)));
         ProgramRun::key(Qt::Key_Return);
         QVERIFY(!hc->EditNimi->isVisible());
         Table& target = tables[pending->mode];
@@ -200,8 +205,6 @@ class TestBotGames : public QObject {
         bool behind() const { return !showing && next() < seen.size(); }
     };
 
-    static QString scoreText(int score) { return score < 10 ? QStringLiteral("0%1").arg(score) : QString::number(score); }
-
     // Lets time pass to the board's next tick and notes the lamp it lit; false when the
     // board's timer is quiet.
     bool tick(Player& player, Game& game)
@@ -231,7 +234,7 @@ class TestBotGames : public QObject {
             game.seen.clear();
             game.showing = true;
         }
-        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), scoreText(game.right));
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), GameInvariants::scoreCaption(game.right));
         check();
     }
 
@@ -283,7 +286,7 @@ class TestBotGames : public QObject {
             } else if ((move -= style.duringShowing) < 0) {
                 if (game.showing) {
                     press(chance(4), chance(2) == 0); // ignored by the board
-                    QCOMPARE(FormSparvik->LCDLabelScore->Caption(), scoreText(game.right));
+                    QCOMPARE(FormSparvik->LCDLabelScore->Caption(), GameInvariants::scoreCaption(game.right));
                     check();
                 }
             } else {
@@ -294,7 +297,12 @@ class TestBotGames : public QObject {
         finalScore = game.right;
         hallOfFameShown = false;
         pressWrong(game, style.key);
-        QVERIFY2(hallOfFameShown == (finalScore > tenthBefore), qPrintable(QStringLiteral("%1: mode %2, score %3, tenth %4, seen %5, showing %6, boardTag %7, lcd %8").arg(where).arg(game.mode).arg(finalScore).arg(tenthBefore).arg(game.seen.size()).arg(game.showing).arg(FormSparvik->Napit->Tag).arg(FormSparvik->LCDLabelScore->Caption())));
+        QVERIFY2(hallOfFameShown == (finalScore > tenthBefore),
+                 qPrintable(QStringLiteral("%1: a score of %2 over a tenth place of %3, the hall of fame %4")
+                                .arg(where)
+                                .arg(finalScore)
+                                .arg(tenthBefore)
+                                .arg(hallOfFameShown ? "opened" : "stayed shut")));
         check();
     }
 
@@ -305,35 +313,43 @@ private slots:
     }
     void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
 
-    void gamesOfEveryKindKeepTheRules()
+    // One program run per row, so that a long soak reports where it broke and no single
+    // test function runs for too long.
+    void gamesOfEveryKindKeepTheRules_data()
     {
         const int games = qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") > 0
                               ? qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") : 100;
         const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("games");
+        for (int first = 0; first < games; first += GamesPerRun)
+            QTest::addRow("seed %u, games %d to %d", seed + first, first + 1, std::min(games, first + GamesPerRun))
+                << seed + first << std::min(GamesPerRun, games - first);
+    }
+    void gamesOfEveryKindKeepTheRules()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, games);
         rng.seed(seed);
-        for (int played = 0; played < games;) {
-            ProgramRun programRun;
-            run = &programRun;
-            RandomSeam::Seed(rng.generate());
-            programRun.modals.otherwise([this](QWidget* w) { answer(w); });
-            programRun.passSplash();
-            Player player(programRun);
-            selectedMode = 1;
-            tables.fill(Table{});
-            for (Table& t : tables)
-                t.fill(Row{QString(), 0});
-            lastLoadedTenth = 0;
-            pending.reset();
-            for (int i = 0; i < GamesPerRun && played < games; ++i, ++played) {
-                where = QStringLiteral("seed %1, game %2").arg(seed).arg(played + 1);
-                playGame(player);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-            run = nullptr;
+        ProgramRun programRun;
+        run = &programRun;
+        RandomSeam::Seed(rng.generate());
+        programRun.modals.otherwise([this](QWidget* w) { answer(w); });
+        programRun.passSplash();
+        Player player(programRun);
+        selectedMode = 1;
+        for (Table& t : tables)
+            t.fill(Row{QString(), 0});
+        lastLoadedTenth = 0;
+        pending.reset();
+        event = 0;
+        for (int game = 1; game <= games && !QTest::currentTestFailed(); ++game) {
+            where = QStringLiteral("seed %1, game %2").arg(seed).arg(game);
+            playGame(player);
         }
-        std::printf("%d games, %d events\n", games, event);
+        run = nullptr;
+        std::printf("seed %u: %d games, %d events\n", seed, games, event);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -33,6 +34,8 @@
 // events, SPARVIK_SOAK_SEED the seed.
 class TestMonkey : public QObject {
     Q_OBJECT
+
+    static constexpr int EventsPerRow = 10000;
 
     QRandomGenerator rng;
     std::unique_ptr<ProgramRun> run;
@@ -46,7 +49,8 @@ class TestMonkey : public QObject {
     {
         ++events;
         const QString broken = GameInvariants::broken(modal);
-        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
     }
 
     void startProgram()
@@ -194,20 +198,34 @@ private slots:
         ShellExecuteSeam::SetRecorder(nullptr);
     }
 
-    void randomKeysAndClicksKeepTheRules()
+    // A fresh program and seed per row of EventsPerRow events, so that a long soak reports
+    // where it broke and no single test function runs for too long.
+    void randomKeysAndClicksKeepTheRules_data()
     {
-        const int target = qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") > 0
-                               ? qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") : 1500;
+        const int total = qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") > 0
+                              ? qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") : 1500;
         const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("target");
+        for (int first = 0; first < total; first += EventsPerRow)
+            QTest::addRow("seed %u, events %d to %d", seed + first, first + 1, std::min(total, first + EventsPerRow))
+                << seed + first << std::min(EventsPerRow, total - first);
+    }
+    void randomKeysAndClicksKeepTheRules()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, target);
         rng.seed(seed);
         seedText = QStringLiteral("seed %1").arg(seed);
+        events = 0;
+        programRuns = 0;
         startProgram();
         while (events < target && !QTest::currentTestFailed()) {
             actOnMainWindow();
             check();
         }
-        std::printf("%d events in %d program runs\n", events, programRuns);
+        std::printf("seed %u: %d events in %d program runs\n", seed, events, programRuns);
     }
 };
 

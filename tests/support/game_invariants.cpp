@@ -28,11 +28,6 @@ std::optional<int> integer(const QString& text)
     return ok && IntToStr(value) == text ? std::optional<int>(value) : std::nullopt;
 }
 
-QString scoreText(int score)
-{
-    return score < 10 ? QStringLiteral("0") + IntToStr(score) : IntToStr(score);
-}
-
 QList<int> litLamps()
 {
     QList<int> lit;
@@ -86,8 +81,10 @@ QString lampsGameBroken()
     const QList<int> expectedLit = g.ShownCount == 0 ? QList<int>{} : QList<int>{g.Sequence[g.ShownCount - 1]};
     if (litLamps() != expectedLit)
         return QStringLiteral("%1 lamps lit in a running game").arg(litLamps().size());
-    if (FormSparvik->LCDLabelScore->Caption() != scoreText(g.CorrectCount))
-        return QStringLiteral("score %1 after %2 right presses").arg(FormSparvik->LCDLabelScore->Caption()).arg(g.CorrectCount);
+    if (FormSparvik->LCDLabelScore->Caption() != GameInvariants::scoreCaption(g.CorrectCount))
+        return QStringLiteral("score %1 after %2 right presses")
+            .arg(FormSparvik->LCDLabelScore->Caption())
+            .arg(g.CorrectCount);
     return {};
 }
 
@@ -104,8 +101,10 @@ QString memoryGameBroken()
     const int score = showing ? level * (level - 1) / 2 : level * (level - 1) / 2 + g.CorrectCount;
     if (showing ? g.ShowIndex > g.ShowLength : g.CorrectCount >= level)
         return QStringLiteral("the Memory counters passed the level");
-    if (FormSparvik->LCDLabelScore->Caption() != scoreText(score))
-        return QStringLiteral("Memory score %1, the counters say %2").arg(FormSparvik->LCDLabelScore->Caption()).arg(score);
+    if (FormSparvik->LCDLabelScore->Caption() != GameInvariants::scoreCaption(score))
+        return QStringLiteral("Memory score %1, the counters say %2")
+            .arg(FormSparvik->LCDLabelScore->Caption())
+            .arg(score);
     int labelLevel = 1;
     while (labelLevel < 15 && score >= labelLevel * (labelLevel + 1) / 2)
         ++labelLevel;
@@ -146,9 +145,14 @@ QString tableBroken(const QString& name)
 
 } // namespace
 
+QString GameInvariants::scoreCaption(int score)
+{
+    return score < 10 ? QStringLiteral("0") + IntToStr(score) : IntToStr(score);
+}
+
 QString GameInvariants::broken(const QWidget* modal)
 {
-    for (const QString& name : {QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"), QStringLiteral("hitwis.kvx")})
+    for (const char* name : {"hiscrs.kvx", "himemo.kvx", "hitwis.kvx"})
         if (const QString t = tableBroken(name); !t.isEmpty())
             return t;
     if (const QString s = sequenceBroken(); !s.isEmpty())
@@ -160,7 +164,7 @@ QString GameInvariants::broken(const QWidget* modal)
         return QStringLiteral("the board's mode is %1").arg(mode);
     bool isNumber = false;
     const int score = f->LCDLabelScore->Caption().toInt(&isNumber);
-    if (!isNumber || score < 0 || f->LCDLabelScore->Caption() != scoreText(score))
+    if (!isNumber || score < 0 || f->LCDLabelScore->Caption() != GameInvariants::scoreCaption(score))
         return QStringLiteral("the score display shows ") + f->LCDLabelScore->Caption();
     if (score >= 100 && f->LCDLabelScore->NoOfChars() != 3)
         return QStringLiteral("a score of 100 or more in two characters");
@@ -173,7 +177,8 @@ QString GameInvariants::broken(const QWidget* modal)
             return QStringLiteral("behind the game-over message the game is not held with all lamps lit");
         return {};
     }
-    const bool memoryLabelsAtRest = f->LabelLevel->text() == QStringLiteral("1") && f->LabelLKM->text() == QStringLiteral("1");
+    const bool memoryLabelsAtRest =
+        f->LabelLevel->text() == QStringLiteral("1") && f->LabelLKM->text() == QStringLiteral("1");
     if (modal == FormTopTen && mode != NoGame) {
         // The game is over; the board's mode goes back to none when the window closes.
         if (!commandsEnabled(true) || f->Napit->FTimer->Enabled() || !litLamps().isEmpty() || !memoryLabelsAtRest)

@@ -14,4 +14,7 @@ public:
     // The first rule broken, or an empty text. `modal` is the modal window open right now,
     // if any (the rules differ behind the game-over message and the hall of fame).
     static QString broken(const QWidget* modal = nullptr);
+
+    // What the score display shows for a score: "00" to "09", then plain decimal.
+    static QString scoreCaption(int score);
 };
