@@ -102,9 +102,8 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(QStringLiteral("Cannot play: no sound file is named."));
     const QString path = QFileInfo(fileName_).absoluteFilePath();
     checkWave(path);
-    if (!recorder && devicePresent()) {
-        effect_ = soundDevice()->Load(path, this);
-    }
+    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
+        effect_ = device->Load(path, this);
     openPath_ = path;
 }
 
