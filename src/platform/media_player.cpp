@@ -1,13 +1,13 @@
 #include "platform/media_player.h"
 
 #include "platform/exception.h"
+#include "platform/sound_device.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
 #include <QtEndian>
 
 namespace {
@@ -15,9 +15,34 @@ namespace {
 std::function<void(const MediaPlayerSeam::Playback&)> recorder;
 std::optional<bool> devicePresentOverride;
 
+// The sound module, loaded on the first sound and kept. It is looked for beside the program,
+// then where the build put it, which serves the tests. Null when it cannot be loaded: the
+// game then plays on in silence, as without a sound device.
+SoundDevice* soundDevice()
+{
+    static SoundDevice* const device = []() -> SoundDevice* {
+        const QString built = QStringLiteral(SPARVIK_SOUND_MODULE);
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(built).fileName());
+        for (const QString& file : {beside, built}) {
+            if (!QFileInfo::exists(file))
+                continue;
+            QPluginLoader loader(file);
+            if (auto* found = qobject_cast<SoundDevice*>(loader.instance()))
+                return found;
+            qWarning("Sound is off: %s", qPrintable(loader.errorString()));
+            return nullptr;
+        }
+        qWarning("Sound is off: the sound module %s is missing.", qPrintable(beside));
+        return nullptr;
+    }();
+    return device;
+}
+
 bool devicePresent()
 {
-    return devicePresentOverride ? *devicePresentOverride : !QMediaDevices::audioOutputs().isEmpty();
+    if (devicePresentOverride)
+        return *devicePresentOverride;
+    return soundDevice() && soundDevice()->Present();
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& problem)
@@ -77,10 +102,8 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(QStringLiteral("Cannot play: no sound file is named."));
     const QString path = QFileInfo(fileName_).absoluteFilePath();
     checkWave(path);
-    if (!recorder && devicePresent()) {
-        effect_ = new QSoundEffect(this);
-        effect_->setSource(QUrl::fromLocalFile(path));
-    }
+    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
+        effect_ = device->Load(path, this);
     openPath_ = path;
 }
 
@@ -91,7 +114,7 @@ void TMediaPlayer::Play()
     if (recorder)
         recorder({openPath_, devicePresent()});
     else if (effect_)
-        effect_->play();
+        soundDevice()->Play(effect_);
 }
 
 void TMediaPlayer::Close()

@@ -5,8 +5,6 @@
 #include <functional>
 #include <optional>
 
-class QSoundEffect;
-
 // The toolkit's media player on the wave-audio device: Open readies the file named by
 // FileName, Play starts it and returns at once. A file that cannot be played raises
 // EMCIDeviceError at Open. Without a sound device the player works but stays silent.
@@ -26,7 +24,7 @@ public:
 private:
     QString fileName_;
     QString openPath_; // the absolute path while open, empty while closed
-    QSoundEffect* effect_ = nullptr;
+    QObject* effect_ = nullptr; // from the sound module
 };
 
 // Test seam: tests see what is played and decide whether the machine has a sound device,

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 #include <unistd.h>
 
@@ -179,6 +180,22 @@ private slots:
         player.Play();
         QCOMPARE(played.size(), 1);
         QVERIFY(!played[0].audible);
+    }
+
+    // The sound module comes in on the first sound; a device gets the file readied, and
+    // closing lets it go.
+    void withASoundDeviceTheFileIsReadiedOnIt()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(true);
+        TMediaPlayer player;
+        player.SetFileName(write("claps.wav", goodWave()));
+        player.Open();
+        auto* effect = player.findChild<QSoundEffect*>();
+        QVERIFY(effect);
+        QCOMPARE(effect->source(), QUrl::fromLocalFile(dir.filePath("claps.wav")));
+        player.Close();
+        QVERIFY(!player.findChild<QSoundEffect*>());
     }
 
     void aBadFileIsStillReportedWithoutASoundDevice()

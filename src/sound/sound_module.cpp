@@ -1,0 +1,23 @@
+#include "sound/sound_module.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+bool SoundModule::Present() const
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+QObject* SoundModule::Load(const QString& path, QObject* owner) const
+{
+    auto* effect = new QSoundEffect(owner);
+    effect->setSource(QUrl::fromLocalFile(path));
+    return effect;
+}
+
+void SoundModule::Play(QObject* effect) const
+{
+    static_cast<QSoundEffect*>(effect)->play();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/sound_device.h"
+
+#include <QObject>
+
+// The sound device on Qt Multimedia: each effect is a QSoundEffect.
+class SoundModule : public QObject, public SoundDevice {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SoundDevice_iid)
+    Q_INTERFACES(SoundDevice)
+
+public:
+    bool Present() const override;
+    QObject* Load(const QString& path, QObject* owner) const override;
+    void Play(QObject* effect) const override;
+};
