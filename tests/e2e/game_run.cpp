@@ -28,13 +28,7 @@ GameRun::GameRun(const QString& display)
 
 GameRun::~GameRun()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    stopProcess(process_);
 }
 
 bool GameRun::start()

@@ -9,13 +9,7 @@ using namespace std::chrono_literals;
 
 XServer::~XServer()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    stopProcess(process_);
 }
 
 bool XServer::start(QString* error)
