@@ -13,6 +13,7 @@
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
+#include "support/soak_rows.h"
 #include "support/test_main.h"
 
 #include <QLabel>
@@ -313,19 +314,9 @@ private slots:
     }
     void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
 
-    // One program run per row, so that a long soak reports where it broke and no single
-    // test function runs for too long.
     void gamesOfEveryKindKeepTheRules_data()
     {
-        const int games = qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") > 0
-                              ? qEnvironmentVariableIntValue("SPARVIK_SOAK_GAMES") : 100;
-        const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
-        QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("games");
-        for (int first = 0; first < games; first += GamesPerRun)
-            QTest::addRow("seed %u, games %d to %d", seed + first, first + 1, std::min(games, first + GamesPerRun))
-                << seed + first << std::min(GamesPerRun, games - first);
+        AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun);
     }
     void gamesOfEveryKindKeepTheRules()
     {

@@ -14,6 +14,7 @@
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
+#include "support/soak_rows.h"
 #include "support/test_main.h"
 
 #include <QComboBox>
@@ -198,19 +199,9 @@ private slots:
         ShellExecuteSeam::SetRecorder(nullptr);
     }
 
-    // A fresh program and seed per row of EventsPerRow events, so that a long soak reports
-    // where it broke and no single test function runs for too long.
     void randomKeysAndClicksKeepTheRules_data()
     {
-        const int total = qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") > 0
-                              ? qEnvironmentVariableIntValue("SPARVIK_MONKEY_EVENTS") : 1500;
-        const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
-        QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("target");
-        for (int first = 0; first < total; first += EventsPerRow)
-            QTest::addRow("seed %u, events %d to %d", seed + first, first + 1, std::min(total, first + EventsPerRow))
-                << seed + first << std::min(EventsPerRow, total - first);
+        AddSoakRows("target", "events", "SPARVIK_MONKEY_EVENTS", 1500, EventsPerRow);
     }
     void randomKeysAndClicksKeepTheRules()
     {
