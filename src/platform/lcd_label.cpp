@@ -164,11 +164,7 @@ void TLCDLabel::SetNoOfChars(int count)
 
 void TLCDLabel::SetTextLines(int lines)
 {
-    lines = std::max(1, lines);
-    if (lines == FTextLines)
-        return;
-    FTextLines = lines;
-    Relayout();
+    SetMetric(FTextLines, lines, 1);
 }
 
 void TLCDLabel::SetPixelSize(TPixelSize size)
@@ -181,11 +177,7 @@ void TLCDLabel::SetPixelSize(TPixelSize size)
 
 void TLCDLabel::SetPixelSpacing(int spacing)
 {
-    spacing = std::max(0, spacing);
-    if (spacing == FPixelSpacing)
-        return;
-    FPixelSpacing = spacing;
-    Relayout();
+    SetMetric(FPixelSpacing, spacing, 0);
 }
 
 void TLCDLabel::SetPixelShape(TPixelShape shape)
@@ -198,29 +190,17 @@ void TLCDLabel::SetPixelShape(TPixelShape shape)
 
 void TLCDLabel::SetCharSpacing(int spacing)
 {
-    spacing = std::max(0, spacing);
-    if (spacing == FCharSpacing)
-        return;
-    FCharSpacing = spacing;
-    Relayout();
+    SetMetric(FCharSpacing, spacing, 0);
 }
 
 void TLCDLabel::SetLineSpacing(int spacing)
 {
-    spacing = std::max(0, spacing);
-    if (spacing == FLineSpacing)
-        return;
-    FLineSpacing = spacing;
-    Relayout();
+    SetMetric(FLineSpacing, spacing, 0);
 }
 
 void TLCDLabel::SetBorderSpace(int space)
 {
-    space = std::max(0, space);
-    if (space == FBorderSpace)
-        return;
-    FBorderSpace = space;
-    Relayout();
+    SetMetric(FBorderSpace, space, 0);
 }
 
 void TLCDLabel::SetBackGround(const QColor& color)
@@ -241,6 +221,16 @@ void TLCDLabel::SetPixelOn(const QColor& color)
 void TLCDLabel::SetPixelOff(const QColor& color)
 {
     SetColor(FPixelOff, color);
+}
+
+// A setting of the layout, never below least; the display resizes only on a change.
+void TLCDLabel::SetMetric(int& field, int value, int least)
+{
+    value = std::max(least, value);
+    if (value == field)
+        return;
+    field = value;
+    Relayout();
 }
 
 void TLCDLabel::SetColor(QColor& field, const QColor& color)

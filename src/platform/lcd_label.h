@@ -63,6 +63,7 @@ private:
     int CellHeight() const;
     // Sizes the display to its settings and asks for a redraw.
     void Relayout();
+    void SetMetric(int& field, int value, int least);
     void SetColor(QColor& field, const QColor& color);
     void UpdateAccessibleName();
     // The cell's place is logical; the painter works in device pixels of that ratio.
