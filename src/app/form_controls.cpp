@@ -74,27 +74,27 @@ TFormControls::TFormControls(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Ohjaimet"));
+    setWindowTitle(tr("Ohjaimet"));
     setFont(DefaultFont());
     SetFixedClientSize(this, 266, 162);
 
     RadioGroup1 = new TRadioGroup(this);
     RadioGroup1->setGeometry(8, 8, 249, 105);
-    RadioGroup1->SetCaption(QStringLiteral(" Valitse ohjain "));
-    RadioGroup1->SetItems({QStringLiteral("Hiiri"), QStringLiteral("Näppäimistö")});
+    RadioGroup1->SetCaption(tr(" Valitse ohjain "));
+    RadioGroup1->SetItems({tr("Hiiri"), tr("Näppäimistö")});
     RadioGroup1->SetItemIndex(0);
 
     auto* boxStyle = new SlimComboStyle;
     boxStyle->setParent(this);
     const QColor text = palette().color(QPalette::Text);
     Red = keyBox(this, boxStyle, QRect(96, 75, 33, 21), Colors::clRed, text, QStringLiteral("Z"),
-                 QStringLiteral("Punaisen napin näppäin"));
+                 tr("Punaisen napin näppäin"));
     Blue = keyBox(this, boxStyle, QRect(136, 75, 33, 21), Colors::clBlue, Colors::clSilver, QStringLiteral("X"),
-                  QStringLiteral("Sinisen napin näppäin"));
+                  tr("Sinisen napin näppäin"));
     Green = keyBox(this, boxStyle, QRect(176, 75, 33, 21), Colors::clLime, text, QStringLiteral("C"),
-                   QStringLiteral("Vihreän napin näppäin"));
+                   tr("Vihreän napin näppäin"));
     Yellow = keyBox(this, boxStyle, QRect(216, 75, 33, 21), Colors::clYellow, text, QStringLiteral("V"),
-                    QStringLiteral("Keltaisen napin näppäin"));
+                    tr("Keltaisen napin näppäin"));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(95, 124, 75, 25);

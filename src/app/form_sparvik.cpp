@@ -99,11 +99,11 @@ TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
 
     // For a screen reader: what the pictures and the bare numbers stand for.
     ImageLogo->setAccessibleName(QStringLiteral("Sparvik"));
-    ImageLogo->setAccessibleDescription(QStringLiteral("Tietoja Sparvikista"));
-    LCDLabelScore->SetAccessibleTitle(QStringLiteral("Pisteet"));
-    LabelLevel->setAccessibleDescription(QStringLiteral("Taso"));
-    LabelLKM->setAccessibleDescription(QStringLiteral("Nappeja painettavana"));
-    Napit->setAccessibleName(QStringLiteral("Napit"));
+    ImageLogo->setAccessibleDescription(tr("Tietoja Sparvikista"));
+    LCDLabelScore->SetAccessibleTitle(tr("Pisteet"));
+    LabelLevel->setAccessibleDescription(tr("Taso"));
+    LabelLKM->setAccessibleDescription(tr("Nappeja painettavana"));
+    Napit->setAccessibleName(tr("Napit"));
 
     FormCreate(this);
 }
@@ -118,18 +118,18 @@ void TFormSparvik::createMenu()
         BindMenuItem(item, [this, handler] { (this->*handler)(this); });
         return item;
     };
-    MenuGame = menuBar()->addMenu(QStringLiteral("&Peli"));
-    MenuNewGame = addItem(MenuGame, QStringLiteral("&Uusi"), Qt::Key_F2, &TFormSparvik::MenuNewGameClick);
+    MenuGame = menuBar()->addMenu(tr("&Peli"));
+    MenuNewGame = addItem(MenuGame, tr("&Uusi"), Qt::Key_F2, &TFormSparvik::MenuNewGameClick);
     MenuTop10 = addItem(MenuGame, QStringLiteral("&Top 10"), {}, &TFormSparvik::ButtonTop10Click);
-    MenuExit = addItem(MenuGame, QStringLiteral("&Lopeta"), {}, &TFormSparvik::MenuExitClick);
-    MenuOptions = menuBar()->addMenu(QStringLiteral("&Asetukset"));
-    MenuControls = addItem(MenuOptions, QStringLiteral("&Ohjaimet..."), Qt::Key_F8, &TFormSparvik::MenuControlsClick);
-    MenuSounds = addItem(MenuOptions, QStringLiteral("&Äänet"), {}, &TFormSparvik::MenuSoundsClick);
+    MenuExit = addItem(MenuGame, tr("&Lopeta"), {}, &TFormSparvik::MenuExitClick);
+    MenuOptions = menuBar()->addMenu(tr("&Asetukset"));
+    MenuControls = addItem(MenuOptions, tr("&Ohjaimet..."), Qt::Key_F8, &TFormSparvik::MenuControlsClick);
+    MenuSounds = addItem(MenuOptions, tr("&Äänet"), {}, &TFormSparvik::MenuSoundsClick);
     MenuSounds->setCheckable(true);
     MenuSounds->setChecked(true);
-    MenuHelp = menuBar()->addMenu(QStringLiteral("&Ohje"));
-    SparvikHelp = addItem(MenuHelp, QStringLiteral("&Apua"), Qt::Key_F1, &TFormSparvik::SparvikHelpClick);
-    MenuAbout = addItem(MenuHelp, QStringLiteral("&Tietoja..."), {}, &TFormSparvik::MenuAboutClick);
+    MenuHelp = menuBar()->addMenu(tr("&Ohje"));
+    SparvikHelp = addItem(MenuHelp, tr("&Apua"), Qt::Key_F1, &TFormSparvik::SparvikHelpClick);
+    MenuAbout = addItem(MenuHelp, tr("&Tietoja..."), {}, &TFormSparvik::MenuAboutClick);
 }
 
 void TFormSparvik::createCommandPanel(QWidget* client)
@@ -138,7 +138,7 @@ void TFormSparvik::createCommandPanel(QWidget* client)
     PanelMenu->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelMenu->setLineWidth(1);
 
-    ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
+    ButtonNewGame = new QPushButton(tr("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
     connect(ButtonNewGame, &QPushButton::clicked, this,
             [this] { TApplication::RunHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
@@ -150,7 +150,7 @@ void TFormSparvik::createCommandPanel(QWidget* client)
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);
-    RadioGroupGames->SetCaption(QStringLiteral(" Peli"));
+    RadioGroupGames->SetCaption(tr(" Peli"));
     RadioGroupGames->SetItems({Speedy, Memory, Twisted});
     RadioGroupGames->SetItemIndex(0);
     RadioGroupGames->OnClick = [this](QObject* sender) { RadioGroupGamesClick(sender); };
@@ -192,9 +192,9 @@ void TFormSparvik::createPlayingField(QWidget* client)
     LCDLabelScore->SetNoOfChars(2);
     LCDLabelScore->SetCaption(QStringLiteral("00"));
 
-    Label1 = makeMemoryLabel(field, 8, 74, QStringLiteral("Taso:"), 21);
+    Label1 = makeMemoryLabel(field, 8, 74, tr("Taso:"), 21);
     LabelLevel = makeMemoryLabel(field, 88, 72, QStringLiteral("1"), 24);
-    Label2 = makeMemoryLabel(field, 8, 96, QStringLiteral("Nappeja painettavana:"), 21);
+    Label2 = makeMemoryLabel(field, 8, 96, tr("Nappeja painettavana:"), 21);
     LabelLKM = makeMemoryLabel(field, 248, 96, QStringLiteral("1"), 24);
 
     Napit = new TPB(field);
@@ -348,7 +348,7 @@ void TFormSparvik::WrongPress(TPB*)
         LowestTopScore = FormTopTen->HC->LowestScore();
         Napit->AllOn();
         Napit->ResetSequence();
-        MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
+        MessageBox(this, tr("Painoit väärää nappia, pelaa uudelleen!"),
                    QStringLiteral("              ***  Game over  ***"));
         Napit->AllOff();
         if (Napit->Tag == 2) {

@@ -1,12 +1,17 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "platform/application.h"
+#include "platform/language.h"
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
+
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    // Chosen once: the game keeps no settings, so every run asks the desktop again.
+    Language::Install(Language::Choose(QLocale::system().uiLanguages()));
     app.SetHelpFile(DefaultHelpFile());
     CreateForms();
     FormSparvik->show();

@@ -67,7 +67,8 @@ void TPeliNappi::Paint()
 
 void TPeliNappi::UpdateAccessibleText()
 {
-    static const char16_t* const names[] = {u"Punainen nappi", u"Sininen nappi", u"Vihreä nappi", u"Keltainen nappi"};
-    setAccessibleName(QString::fromUtf16(names[static_cast<int>(FVari)]));
-    setAccessibleDescription(FOnOff ? QStringLiteral("palaa") : QStringLiteral("sammunut"));
+    static const char* const names[] = {QT_TR_NOOP("Punainen nappi"), QT_TR_NOOP("Sininen nappi"),
+                                        QT_TR_NOOP("Vihreä nappi"), QT_TR_NOOP("Keltainen nappi")};
+    setAccessibleName(tr(names[static_cast<int>(FVari)]));
+    setAccessibleDescription(FOnOff ? tr("palaa") : tr("sammunut"));
 }

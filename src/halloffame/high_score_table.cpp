@@ -33,7 +33,7 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     describeRows();
 
     EditNimi = new QLineEdit(ClientArea());
-    EditNimi->setAccessibleName(QStringLiteral("Nimi"));
+    EditNimi->setAccessibleName(tr("Nimi"));
     EditNimi->setGeometry(20, 10, 140, EntryHeight);
     EditNimi->setValidator(new NameValidator(EditNimi));
     EditNimi->hide();

@@ -12,15 +12,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
-const QString Caption = QStringLiteral("Ohje");
-}
-
 THelpViewer::THelpViewer()
-    : browser_(new QTextBrowser), contents_(new QPushButton(QStringLiteral("&Sisällys"))),
-      back_(new QPushButton(QStringLiteral("&Takaisin"))), forward_(new QPushButton(QStringLiteral("&Eteenpäin")))
+    : browser_(new QTextBrowser), contents_(new QPushButton(tr("&Sisällys"))),
+      back_(new QPushButton(tr("&Takaisin"))), forward_(new QPushButton(tr("&Eteenpäin")))
 {
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     resize(640, 480);
 
     auto* buttons = new QHBoxLayout;
@@ -45,13 +41,13 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
-        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei löydy.").arg(shown),
-                   Caption, QMessageBox::Warning);
+        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei löydy.").arg(shown),
+                   caption(), QMessageBox::Warning);
         return;
     }
     if (QFile probe(file); !probe.open(QIODevice::ReadOnly)) {
-        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei voi lukea.").arg(shown),
-                   Caption, QMessageBox::Warning);
+        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei voi lukea.").arg(shown),
+                   caption(), QMessageBox::Warning);
         return;
     }
 
@@ -62,12 +58,17 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
         anchor.setFragment(topic);
         open(anchor);
     }
-    setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
+    setWindowTitle(browser_->documentTitle().isEmpty() ? caption() : browser_->documentTitle());
     if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
         CenterOnScreen(this);
     show();
     raise();
     activateWindow();
+}
+
+QString THelpViewer::caption()
+{
+    return tr("Ohje");
 }
 
 void THelpViewer::open(const QUrl& url)

@@ -9,6 +9,8 @@ class QTextBrowser;
 // The program's help viewer: a window of its own beside the game, never modal, showing an
 // HTML help file with links between its sections.
 class THelpViewer : public QWidget {
+    Q_OBJECT
+
 public:
     THelpViewer();
 
@@ -18,6 +20,7 @@ public:
     void ShowHelp(const QString& file, const QString& topic);
 
 private:
+    static QString caption();
     void open(const QUrl& url);
 
     QTextBrowser* browser_;

@@ -56,13 +56,13 @@ QStringList memoLines(const QFontMetricsF& metrics)
 {
     return QStringList{
                QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
-               QStringLiteral("(c) 2001 Sparvik-tiimi"),
-               QStringLiteral("Kaikki oikeudet pidätetään."),
+               TFormAbout::tr("(c) 2001 Sparvik-tiimi"),
+               TFormAbout::tr("Kaikki oikeudet pidätetään."),
                QString(),
-               QStringLiteral("LCDLabel-komponentti: Kalervo Mäntylä"),
+               TFormAbout::tr("LCDLabel-komponentti: Kalervo Mäntylä"),
                QString(),
            }
-           + creditColumns({{QStringLiteral("*** Ohjelmointi ***"), QStringLiteral("*** Beta-testaus ***")},
+           + creditColumns({{TFormAbout::tr("*** Ohjelmointi ***"), TFormAbout::tr("*** Beta-testaus ***")},
                             {QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki")},
                             {QStringLiteral("Ilona Saarnio"), QStringLiteral("Onni Lahdenperä")},
                             {QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")}},
@@ -75,7 +75,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Tietoja Sparvikista"));
+    setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(DefaultFont());
     SetFixedClientSize(this, 314, 277);
     SetPositionScreenCenter(this);
@@ -97,13 +97,13 @@ TFormAbout::TFormAbout(QWidget* parent)
     link.setColor(QPalette::WindowText, Colors::clBlue);
     Label2->setPalette(link);
     Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setAccessibleDescription(QStringLiteral("Avaa kotisivun selaimessa"));
+    Label2->setAccessibleDescription(tr("Avaa kotisivun selaimessa"));
     Label2->installEventFilter(this);
     Label3 = label(this, QStringLiteral("for the latest version !"), QRect(108, 214, 101, 13));
 
     Memo1 = new QTextEdit(this);
     Memo1->setGeometry(16, 40, 281, 131);
-    Memo1->setAccessibleName(QStringLiteral("Versio ja tekijät"));
+    Memo1->setAccessibleName(tr("Versio ja tekijät"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

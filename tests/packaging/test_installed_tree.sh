@@ -22,7 +22,9 @@ check_tree() {
   for f in hiscrs.kvx himemo.kvx hitwis.kvx claps.wav; do
     same "$source/resources/firstrun/$f" "$root/share/sparvik/$f"
   done
-  same "$source/resources/Sparvik.hlp" "$root/share/sparvik/Sparvik.hlp"
+  for f in Sparvik.hlp Sparvik_en.hlp Sparvik_sv.hlp; do
+    same "$source/resources/$f" "$root/share/sparvik/$f"
+  done
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
   for size in 16 22 24 32 48 64 128 256; do

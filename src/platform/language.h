@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The language the game speaks. Finnish is the language its texts are written in; English
+// and Swedish come from catalogues. Qt's own texts (edit menus, dialog buttons) follow the
+// same choice from Qt's catalogues, when the system has them.
+class Language {
+public:
+    static const QString Finnish;
+    static const QString English;
+    static const QString Swedish;
+
+    // The first of the desktop's UI languages (most wanted first) that the game has;
+    // Finnish when none is, and for the C locale.
+    static QString Choose(const QStringList& uiLanguages);
+
+    // Puts the catalogues of the language in place, replacing those of an earlier call.
+    // A catalogue of Qt's that the system lacks leaves Qt's texts as they are.
+    static void Install(const QString& language);
+
+    // The language installed last; Finnish before any.
+    static QString Current();
+};

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fi">
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>(c) 2001 Sparvik-tiimi</source>
+        <translation>(c) 2001 the Sparvik team</translation>
+    </message>
+    <message>
+        <source>Kaikki oikeudet pidätetään.</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LCDLabel-komponentti: Kalervo Mäntylä</source>
+        <translation>LCDLabel component: Kalervo Mäntylä</translation>
+    </message>
+    <message>
+        <source>*** Ohjelmointi ***</source>
+        <translation>*** Programming ***</translation>
+    </message>
+    <message>
+        <source>*** Beta-testaus ***</source>
+        <translation>*** Beta testing ***</translation>
+    </message>
+    <message>
+        <source>Tietoja Sparvikista</source>
+        <translation>About Sparvik</translation>
+    </message>
+    <message>
+        <source>Avaa kotisivun selaimessa</source>
+        <translation>Opens the home page in the web browser</translation>
+    </message>
+    <message>
+        <source>Versio ja tekijät</source>
+        <translation>Version and credits</translation>
+    </message>
+</context>
+<context>
+    <name>TFormControls</name>
+    <message>
+        <source>Ohjaimet</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source> Valitse ohjain </source>
+        <translation> Choose the controls </translation>
+    </message>
+    <message>
+        <source>Hiiri</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Näppäimistö</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Punaisen napin näppäin</source>
+        <translation>Key of the red button</translation>
+    </message>
+    <message>
+        <source>Sinisen napin näppäin</source>
+        <translation>Key of the blue button</translation>
+    </message>
+    <message>
+        <source>Vihreän napin näppäin</source>
+        <translation>Key of the green button</translation>
+    </message>
+    <message>
+        <source>Keltaisen napin näppäin</source>
+        <translation>Key of the yellow button</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSparvik</name>
+    <message>
+        <source>Tietoja Sparvikista</source>
+        <translation>About Sparvik</translation>
+    </message>
+    <message>
+        <source>Pisteet</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Nappeja painettavana</source>
+        <translation>Presses to go</translation>
+    </message>
+    <message>
+        <source>Napit</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>&amp;Peli</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Uusi</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Lopeta</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Asetukset</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Ohjaimet...</source>
+        <translation>&amp;Controls...</translation>
+    </message>
+    <message>
+        <source>&amp;Äänet</source>
+        <translation>&amp;Sounds</translation>
+    </message>
+    <message>
+        <source>&amp;Ohje</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Apua</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Tietoja...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Uusi peli</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source> Peli</source>
+        <translation> Game</translation>
+    </message>
+    <message>
+        <source>Taso:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Nappeja painettavana:</source>
+        <translation>Presses to go:</translation>
+    </message>
+    <message>
+        <source>Painoit väärää nappia, pelaa uudelleen!</source>
+        <translation>You pressed the wrong button, play again!</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>&amp;Sisällys</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Takaisin</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Eteenpäin</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Ohjetiedostoa %1 ei löydy.</source>
+        <translation>The help file %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>Ohjetiedostoa %1 ei voi lukea.</source>
+        <translation>The help file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Ohje</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>THiScore</name>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TPeliNappi</name>
+    <message>
+        <source>Punainen nappi</source>
+        <translation>Red button</translation>
+    </message>
+    <message>
+        <source>Sininen nappi</source>
+        <translation>Blue button</translation>
+    </message>
+    <message>
+        <source>Vihreä nappi</source>
+        <translation>Green button</translation>
+    </message>
+    <message>
+        <source>Keltainen nappi</source>
+        <translation>Yellow button</translation>
+    </message>
+    <message>
+        <source>palaa</source>
+        <translation>lit</translation>
+    </message>
+    <message>
+        <source>sammunut</source>
+        <translation>dark</translation>
+    </message>
+</context>
+</TS>
