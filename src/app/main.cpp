@@ -5,13 +5,11 @@
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
 
-#include <QLocale>
-
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     // Chosen once: the game keeps no settings, so every run asks the desktop again.
-    Language::Install(Language::Choose(QLocale::system().uiLanguages()));
+    Language::Install(Language::FromDesktop());
     app.SetHelpFile(DefaultHelpFile());
     CreateForms();
     FormSparvik->show();

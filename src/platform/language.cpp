@@ -53,6 +53,11 @@ QString Language::Choose(const QStringList& uiLanguages)
     return Finnish;
 }
 
+QString Language::FromDesktop()
+{
+    return Choose(QLocale::system().uiLanguages());
+}
+
 void Language::Install(const QString& language)
 {
     remove(game);

@@ -36,9 +36,9 @@ void EndToEndTest::cleanup()
     game_.reset();
 }
 
-bool EndToEndTest::launch()
+bool EndToEndTest::launch(const QString& language)
 {
-    game_ = std::make_unique<GameRun>(display_->name());
+    game_ = std::make_unique<GameRun>(display_->name(), language);
     return game_->start();
 }
 

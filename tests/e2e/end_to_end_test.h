@@ -20,13 +20,13 @@ class EndToEndTest : public QObject {
 protected:
     static const QString MainCaption;
 
-    // Starts the game through the launcher.
-    bool launch();
+    // Starts the game through the launcher, in Finnish unless another language is asked for.
+    bool launch(const QString& language = QStringLiteral("fi"));
     // Waits for the main window at its working size after the splash and gives it the
     // keyboard focus, as a window manager would.
     bool passSplash();
     // Both, for the tests that begin where the player does.
-    bool launchPastSplash() { return launch() && passSplash(); }
+    bool launchPastSplash(const QString& language = QStringLiteral("fi")) { return launch(language) && passSplash(); }
 
     XDisplay& display() { return *display_; }
     GameRun& game() { return *game_; }

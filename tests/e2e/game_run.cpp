@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-GameRun::GameRun(const QString& display)
+GameRun::GameRun(const QString& display, const QString& language)
 {
     QDir(home_.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
@@ -16,6 +16,7 @@ GameRun::GameRun(const QString& display)
     // The suite itself runs offscreen; the game must come to the X server.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
     process_.setProcessEnvironment(environment);

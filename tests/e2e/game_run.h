@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 
 // One run of the built game as a player starts it: through the launcher, on the given X
-// display, with a fresh temporary folder as XDG_DATA_HOME.
+// display, with a fresh temporary folder as XDG_DATA_HOME, on a desktop whose first UI
+// language is the one given (whatever the machine running the tests has).
 class GameRun {
 public:
-    explicit GameRun(const QString& display);
+    GameRun(const QString& display, const QString& language);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

@@ -1,0 +1,12 @@
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+// Prints the language that the game would choose on this desktop.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::puts(qPrintable(Language::FromDesktop()));
+    return 0;
+}

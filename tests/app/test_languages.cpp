@@ -1,0 +1,326 @@
+#include "app/form_controls.h"
+#include "app/form_sparvik.h"
+#include "app/forms.h"
+#include "halloffame/form_top_ten.h"
+#include "halloffame/high_score_table.h"
+#include "platform/help_viewer.h"
+#include "platform/language.h"
+#include "platform/media_player.h"
+#include "shell/form_about.h"
+#include "shell/help_file.h"
+#include "support/player.h"
+#include "support/program_run.h"
+#include "support/test_main.h"
+#include "widgets/label_3d.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+// The game in each of its languages: every text a window shows, and every name a screen
+// reader hears, comes from that language's catalogue (the Finnish texts are the sources) or
+// is one of the texts that are English in every language, and fits its control.
+namespace {
+
+// The texts that stay as they are in every language, and the names of people and things.
+const QSet<QString> Fixed = {
+    QStringLiteral("Speedy"), QStringLiteral("Memory"), QStringLiteral("Twisted"),
+    QStringLiteral("              ***  Game over  ***"), QStringLiteral("Hall of Fame - Speedy"),
+    QStringLiteral("Hall of Fame - Memory"), QStringLiteral("Hall of Fame - Twisted"), QStringLiteral("Hall of Fame"),
+    QStringLiteral("Sparvik"), QStringLiteral("Sparvik v2.2"), QStringLiteral("Sparvik Top 10"), QStringLiteral("OK"),
+    QStringLiteral("&Top 10"), QStringLiteral("Visit Sparvik's Homepage in URL"), QStringLiteral("for the latest version !"),
+    QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
+    QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki"), QStringLiteral("Ilona Saarnio"),
+    QStringLiteral("Onni Lahdenperä"), QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")};
+
+// A mnemonic's ampersand and the blanks around a caption are no part of what is read.
+QString plain(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))).trimmed();
+}
+
+// The texts of a language: the catalogue's translations, or for Finnish its sources.
+QSet<QString> catalogue(const QString& language)
+{
+    QSet<QString> texts;
+    const QString file = QStringLiteral(SPARVIK_SOURCE_DIR "/translations/sparvik_%1.ts")
+                             .arg(language == Language::Finnish ? Language::English : language);
+    QFile ts(file);
+    if (!ts.open(QIODevice::ReadOnly))
+        qFatal("no catalogue %s", qPrintable(file));
+    const QString wanted = language == Language::Finnish ? QStringLiteral("source") : QStringLiteral("translation");
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
+            texts.insert(plain(xml.readElementText()));
+    for (const QString& text : Fixed)
+        texts.insert(plain(text));
+    texts.insert(TFormAbout::HomePage);
+    return texts;
+}
+
+// Numbers and single characters are data: scores, places, levels, keys.
+bool isData(const QString& text)
+{
+    static const QRegularExpression data(QStringLiteral("^([\\d\\s.:-]*|.)$"));
+    return data.match(text).hasMatch();
+}
+
+class Texts {
+public:
+    explicit Texts(const QString& language) : known_(catalogue(language)) {}
+
+    // A text that comes from elsewhere than the catalogue, such as the help file.
+    void allow(const QString& text) { known_.insert(plain(text)); }
+
+    // Checks every text of the window and of its visible controls.
+    void window(QWidget* window)
+    {
+        text(window->windowTitle(), window, "title");
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : widgets) {
+            if (w != window && !w->isVisibleTo(window))
+                continue;
+            control(w);
+            heard(w);
+        }
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            for (QAction* menu : main->menuBar()->actions()) {
+                text(menu->text(), main->menuBar(), "menu");
+                for (QAction* item : menu->menu()->actions())
+                    text(item->text(), main->menuBar(), "menu item");
+            }
+        }
+    }
+
+    // A text the player sees or hears, checked against the language.
+    void text(const QString& shown, QWidget* where, const char* what)
+    {
+        const QString t = plain(shown);
+        if (t.isEmpty() || isData(t) || known_.contains(t))
+            return;
+        // "Score: 05": a caption with a number.
+        static const QRegularExpression withNumber(QStringLiteral("^(.+): \\d+$"));
+        if (const auto m = withNumber.match(t); m.hasMatch() && known_.contains(m.captured(1)))
+            return;
+        strangers_ << QStringLiteral("%1 of %2: \"%3\"").arg(QLatin1String(what), where->metaObject()->className(), shown);
+    }
+
+    const QStringList& strangers() const { return strangers_; }
+    const QStringList& clipped() const { return clipped_; }
+
+private:
+    void control(QWidget* w)
+    {
+        const QFontMetrics metrics(w->font());
+        const auto fits = [&](const QString& shown, int room) {
+            if (metrics.horizontalAdvance(plain(shown)) > room)
+                clipped_ << QStringLiteral("%1 \"%2\": %3 pixels wide, room for %4")
+                                .arg(w->metaObject()->className(), shown)
+                                .arg(metrics.horizontalAdvance(plain(shown)))
+                                .arg(room);
+        };
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text(label->text(), w, "label");
+            // A label that breaks its words (a message box's, on a small screen) needs the height.
+            if (!label->wordWrap())
+                fits(label->text(), label->contentsRect().width());
+            else if (label->heightForWidth(label->width()) > label->height())
+                clipped_ << QStringLiteral("label \"%1\" is cut off at its foot").arg(label->text());
+            // A label that sizes itself to its words must stay inside its parent.
+            if (!isData(label->text()) && w->parentWidget() && w->geometry().right() >= w->parentWidget()->width())
+                clipped_ << QStringLiteral("label \"%1\" runs past its parent").arg(label->text());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            text(radio->text(), w, "item");
+            const QStyle* style = radio->style();
+            fits(radio->text(), radio->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+                                    - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio));
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            text(button->text(), w, "button");
+            fits(button->text(), button->width() - 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin));
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            text(group->title(), w, "group");
+            fits(group->title(), group->width() - 16);
+        } else if (auto* memo = qobject_cast<QTextEdit*>(w); memo && !qobject_cast<QTextBrowser*>(w)) {
+            // Each line on one line of the box; the credit columns stand apart by blanks.
+            static const QRegularExpression columns(QStringLiteral("\\s{3,}"));
+            for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+                if (!known_.contains(block.text().trimmed()))
+                    for (const QString& part : block.text().split(columns, Qt::SkipEmptyParts))
+                        text(part, w, "memo line");
+                if (block.layout()->lineCount() > 1)
+                    clipped_ << QStringLiteral("memo line \"%1\" wraps").arg(block.text());
+            }
+        }
+    }
+
+    // What a screen reader says of the control.
+    void heard(QWidget* w)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        if (!face || qobject_cast<QTextEdit*>(w)) // a text box's name is its text
+            return;
+        text(face->text(QAccessible::Name), w, "accessible name");
+        text(face->text(QAccessible::Description), w, "accessible description");
+    }
+
+    QSet<QString> known_;
+    QStringList strangers_;
+    QStringList clipped_;
+};
+
+QString joined(const QStringList& list)
+{
+    return list.join(QStringLiteral("\n  "));
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
+    void cleanup()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        Language::Install(Language::Finnish);
+    }
+
+    // The desktop's UI languages as the program sees them at start-up.
+    void theDesktopsFirstLanguageThatWeHaveWins_data()
+    {
+        QTest::addColumn<QString>("language"); // LANGUAGE, a list most wanted first
+        QTest::addColumn<QString>("lang");     // LANG
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("fi") << "" << "fi_FI.UTF-8" << "fi";
+        QTest::newRow("en_GB") << "" << "en_GB.UTF-8" << "en";
+        QTest::newRow("en_US:fi") << "en_US:fi" << "fi_FI.UTF-8" << "en";
+        QTest::newRow("fi:en") << "fi:en" << "en_US.UTF-8" << "fi";
+        QTest::newRow("sv_FI") << "" << "sv_FI.UTF-8" << "sv";
+        QTest::newRow("de_DE") << "" << "de_DE.UTF-8" << "fi";
+        QTest::newRow("de:en") << "de:en" << "de_DE.UTF-8" << "en";
+        QTest::newRow("C") << "" << "C" << "fi";
+        QTest::newRow("unset") << "" << "" << "fi";
+    }
+    void theDesktopsFirstLanguageThatWeHaveWins()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, chosen);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        if (!lang.isEmpty())
+            environment.insert(QStringLiteral("LANG"), lang);
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(SPARVIK_LANGUAGE_PROBE), {});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), chosen);
+    }
+
+    void everyWindowSpeaksTheLanguageAndFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : {Language::Finnish, Language::English, Language::Swedish})
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyWindowSpeaksTheLanguageAndFits()
+    {
+        QFETCH(QString, language);
+        Language::Install(language);
+        Texts texts(language);
+        ProgramRun run;
+        run.passSplash();
+        Player player(run);
+        texts.window(FormSparvik); // Speedy
+        player.chooseMode(QStringLiteral("Memory"));
+        texts.window(FormSparvik);
+
+        // A game over with a record, then the hall of fame with and without the name field.
+        const auto look = [&](QWidget* w) { texts.window(w); };
+        player.newGame();
+        player.playMemoryLevel();
+        run.modals.then(look).then([&](QWidget* w) {
+            QVERIFY(FormTopTen->HC->EditNimi->isVisible());
+            look(w);
+            ProgramRun::type(QStringLiteral("7")); // a name that reads as data
+            ProgramRun::key(Qt::Key_Return);
+        });
+        ProgramRun::type(QStringLiteral("q")); // bound to no lamp: game over
+        run.modals.then([&](QWidget* w) {
+            QVERIFY(!FormTopTen->HC->EditNimi->isVisible());
+            look(w);
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        run.modals.then(look).then(look);
+        FormSparvik->MenuControls->trigger();
+        FormSparvik->MenuAbout->trigger();
+        QVERIFY(run.modals.done());
+        QCOMPARE(run.modals.unexpected(), QStringList());
+
+        // The help viewer's title is the help file's, the file of the language.
+        const QString helpFile = DefaultHelpFile();
+        QFile file(helpFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()), qPrintable(helpFile));
+        THelpViewer help;
+        help.ShowHelp(helpFile, QString());
+        texts.allow(help.findChild<QTextBrowser*>()->documentTitle());
+        texts.window(&help);
+
+        QVERIFY2(texts.strangers().isEmpty(), qPrintable(QStringLiteral("not in the language:\n  ") + joined(texts.strangers())));
+        QVERIFY2(texts.clipped().isEmpty(), qPrintable(QStringLiteral("clipped:\n  ") + joined(texts.clipped())));
+
+        // The Memory captions stand clear of the numbers beside them.
+        QVERIFY(FormSparvik->Label1->geometry().right() < FormSparvik->LabelLevel->x());
+        QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
+        // The menus fit the menu bar.
+        QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
+    }
+
+    // The help in each language is the same document: the same sections, links and tables.
+    void theHelpFilesHaveOneStructure()
+    {
+        const auto structure = [](const QString& name) {
+            QFile file(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/") + name);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringList{QStringLiteral("missing")};
+            // Every tag with the attributes that make the structure: anchors, links, table
+            // spans and classes; the language of the document aside.
+            static const QRegularExpression tag(QStringLiteral("<(/?\\w+)((?:\\s+[\\w-]+=\"[^\"]*\")*)\\s*>"));
+            static const QRegularExpression language(QStringLiteral("\\s+lang=\"[^\"]*\""));
+            QStringList tags;
+            const QString html = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& m : tag.globalMatch(html))
+                tags << m.captured(1) + m.captured(2).remove(language);
+            return tags;
+        };
+        const QStringList finnish = structure(QStringLiteral("Sparvik.hlp"));
+        QVERIFY(finnish.size() > 100);
+        QCOMPARE(structure(QStringLiteral("Sparvik_en.hlp")), finnish);
+        QCOMPARE(structure(QStringLiteral("Sparvik_sv.hlp")), finnish);
+    }
+};
+
+SPARVIK_TEST_MAIN(TestLanguages)
+#include "test_languages.moc"
