@@ -1,6 +1,6 @@
 #include "shell/help_file.h"
 
-#include "platform/language.h"
+#include "platform/core/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
