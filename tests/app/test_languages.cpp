@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -296,6 +297,26 @@ private slots:
         QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
         // The menus fit the menu bar.
         QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
+    }
+
+    // Qt's own texts follow the game's language: a name field's edit menu, for one.
+    void qtsOwnTextsFollow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("fi") << "fi" << "&Kumoa";
+        QTest::newRow("en") << "en" << "&Undo";
+        QTest::newRow("sv") << "sv" << "&Ångra";
+    }
+    void qtsOwnTextsFollow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, undo);
+        Language::Install(language);
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QVERIFY(menu->actions().value(0));
+        QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0), undo);
     }
 
     // The help in each language is the same document: the same sections, links and tables.
