@@ -1,15 +1,28 @@
 #include "end_to_end_test.h"
 
+#include <QFile>
 #include <QTest>
 
-// A whole Speedy game at the keyboard, from the first lamp to the record in the mode's file.
+// A whole Speedy game at the keyboard, from the first lamp to the record in the mode's file;
+// in Finnish, and on an English desktop, whose game writes the very same file.
 class TestSpeedyGame : public EndToEndTest {
     Q_OBJECT
 
 private slots:
+    void aGameByKeysEndsInTheHallOfFameAndTheFile_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("menu"); // the letters of the menu and its item that end the game
+        QTest::addColumn<QString>("exit");
+        QTest::newRow("Finnish") << "fi" << "p" << "l"; // "Peli", "Lopeta"
+        QTest::newRow("English") << "en_GB" << "g" << "x"; // "Game", "Exit"
+    }
     void aGameByKeysEndsInTheHallOfFameAndTheFile()
     {
-        QVERIFY(launchPastSplash());
+        QFETCH(QString, language);
+        QFETCH(QString, menu);
+        QFETCH(QString, exit);
+        QVERIFY(launchPastSplash(language));
         QVERIFY(player().newGame());
         for (int presses = 0; presses < 6; ++presses)
             QVERIFY(player().pressNextLamp() >= 0);
@@ -17,11 +30,16 @@ private slots:
         QVERIFY(player().dismissGameOver());
         QVERIFY(player().enterRecord(QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Väinö Ääninen")));
         QVERIFY(display().waitForFocusedWindow(MainCaption));
-        QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("l"))); // "Peli", "Lopeta"
+        QVERIFY(player().menuCommand(menu, exit));
         QVERIFY(game().waitForExit(20000));
-        // The tables are single-byte Windows-1252.
-        QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")),
-                                QByteArray("V\xE4in\xF6 \xC4\xE4ninen|6")));
+        // The record on top of the first-run table, whose tenth row falls off; single-byte
+        // Windows-1252 with CR LF.
+        QFile firstRun(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun/hiscrs.kvx"));
+        QVERIFY(firstRun.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = firstRun.readAll().split('\n'); // ten rows, then the empty rest
+        lines.prepend("V\xE4in\xF6 \xC4\xE4ninen|6\r");
+        lines.remove(10);
+        QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), lines.join('\n'));
     }
 };
 
