@@ -5,6 +5,8 @@
 #include "support/test_main.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,45 @@ private slots:
         ScratchDir dir;
         dir.write("t.txt", bytes);
         QCOMPARE(readLines("t.txt"), lines);
+    }
+
+    // A file longer than the cap ends after its last line end within it.
+    void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt_data()
+    {
+        QTest::addColumn<QByteArray>("tail"); // ends at the cap, then one byte past it
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a line across the cap") << QByteArray("b\r\nccc") << QStringList{"a", "b"};
+        QTest::newRow("cr lf split by the cap") << QByteArray("b\r") << QStringList{"a", "b"};
+        QTest::newRow("no line end at all") << QByteArray() << QStringList{};
+    }
+    void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QStringList, lines);
+        ScratchDir dir;
+        QByteArray bytes = tail.isEmpty() ? QByteArray(TextFile::ReadCap, 'a') : "a\r\n";
+        bytes += QByteArray(TextFile::ReadCap - bytes.size() - tail.size(), '\n') + tail;
+        dir.write("t.txt", bytes + "\n");
+        QStringList expected = lines;
+        if (!tail.isEmpty())
+            expected[1].prepend(QString(TextFile::ReadCap - 3 - tail.size(), u'\n'));
+        QCOMPARE(readLines("t.txt"), expected);
+    }
+
+    // Paths stay bytes: a folder whose name is not UTF-8 still takes its table.
+    void aFolderNamedInAnotherEncodingReadsAndWrites()
+    {
+        ScratchDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/d\xe4ta";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        writeLines("t.txt", {"Ann|57"});
+        writeLines("t.txt", {"Bo|58"});
+        const QStringList lines = readLines("t.txt");
+        ::unlink("t.txt");
+        QCOMPARE(::chdir(".."), 0);
+        ::rmdir(folder.constData());
+        QCOMPARE(lines, QStringList{"Bo|58"});
     }
 
     void writesCrLfSingleByteLines()
