@@ -21,9 +21,6 @@ public:
     // absolute XDG_DATA_HOME or HOME, or a folder that cannot be made or entered.
     bool enter();
 
-    // The folder, once enter() has found where it goes.
-    const QByteArray& path() const { return path_; }
-
 private:
     bool locate();
     bool make() const;

@@ -39,10 +39,11 @@ bool shallowEnough(const QByteArray& html)
     int tables = 0;
     for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
         const bool closing = at + 1 < html.size() && html[at + 1] == '/';
-        qsizetype end = at + (closing ? 2 : 1);
+        const qsizetype start = at + (closing ? 2 : 1);
+        qsizetype end = start;
         while (end < html.size() && std::isalnum(uchar(html[end])))
             ++end;
-        const QByteArray name = html.mid(at + (closing ? 2 : 1), end - at - (closing ? 2 : 1)).toLower();
+        const QByteArray name = html.mid(start, end - start).toLower();
         const qsizetype tagEnd = html.indexOf('>', end);
         if (tagEnd < 0)
             break;
