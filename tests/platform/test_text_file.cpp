@@ -126,16 +126,23 @@ private slots:
         QCOMPARE(dir.entries(), QStringList{"t.txt"});
     }
 
-    void rewriteReplacesTheFileAndKeepsItsMode()
+    // Root replacing another user's table gives the new file to that user.
+    void rewriteReplacesTheFileAndKeepsItsModeAndOwner()
     {
         ScratchDir dir;
         dir.write("t.txt", "old\r\nlonger old\r\n");
         dir.chmod("t.txt", 0640);
-        const QFile::Permissions mode = QFileInfo("t.txt").permissions();
+        if (geteuid() == 0)
+            QCOMPARE(::chown("t.txt", 12345, 23456), 0);
+        struct stat before, after;
+        QCOMPARE(::stat("t.txt", &before), 0);
         writeLines("t.txt", {"new"});
         QCOMPARE(dir.read("t.txt"), QByteArray("new\r\n"));
-        QCOMPARE(QFileInfo("t.txt").permissions(), mode);
-        QVERIFY(!(mode & QFile::ReadOther));
+        QCOMPARE(::stat("t.txt", &after), 0);
+        QVERIFY(after.st_ino != before.st_ino); // replaced, not written over
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
     }
 
     void rewriteThroughALinkReplacesItsTarget()
