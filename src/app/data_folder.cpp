@@ -93,12 +93,11 @@ bool DataFolder::make() const
 void DataFolder::putInPlace(const char* name, bool replaceShorter) const
 {
     QFile shipped(QStringLiteral(":/firstrun/") + QLatin1String(name));
-    const QByteArray bytes = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
     const QByteArray target = path_ + '/' + name;
     struct stat st;
-    if (::lstat(target.constData(), &st) == 0
-        && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < qsizetype(bytes.size())))
+    if (::lstat(target.constData(), &st) == 0 && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
         return;
+    const QByteArray bytes = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
 
     QByteArray temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
