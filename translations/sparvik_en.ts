@@ -176,6 +176,10 @@
         <source>Ohje</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
+        <translation>The help file %1 cannot be shown: it is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>THiScore</name>

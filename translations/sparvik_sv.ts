@@ -176,6 +176,10 @@
         <source>Ohje</source>
         <translation>Hjälp</translation>
     </message>
+    <message>
+        <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
+        <translation>Hjälpfilen %1 kan inte visas: den är skadad.</translation>
+    </message>
 </context>
 <context>
     <name>THiScore</name>

@@ -1,3 +1,4 @@
+#include "app/data_folder.h"
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "platform/core/language.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the game opens its files by relative names.
+    if (!DataFolder().enter())
+        return 1;
     TApplication app(argc, argv);
     // Chosen once: the game keeps no settings, so every run asks the desktop again.
     Language::Install(Language::FromDesktop());

@@ -20,7 +20,7 @@ class EndToEndTest : public QObject {
 protected:
     static const QString MainCaption;
 
-    // Starts the game through the launcher, in Finnish unless another language is asked for.
+    // Starts the built game, in Finnish unless another language is asked for.
     bool launch(const QString& language = QStringLiteral("fi"));
     // Waits for the main window at its working size after the splash and gives it the
     // keyboard focus, as a window manager would.

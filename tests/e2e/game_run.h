@@ -5,9 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// One run of the built game as a player starts it: through the launcher, on the given X
-// display, with a fresh temporary folder as XDG_DATA_HOME, on a desktop whose first UI
-// language is the one given (whatever the machine running the tests has).
+// One run of the built game as a player starts it, on the given X display, with a fresh
+// temporary folder as XDG_DATA_HOME, on a desktop whose first UI language is the one given
+// (whatever the machine running the tests has).
 class GameRun {
 public:
     GameRun(const QString& display, const QString& language);
@@ -16,7 +16,7 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     bool start();
-    // The game's data folder, where the launcher puts the tables and the game runs.
+    // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
     QByteArray readFile(const QString& name) const;
     qint64 processId() const { return process_.processId(); }
