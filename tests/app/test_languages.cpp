@@ -218,6 +218,7 @@ private slots:
         QTest::newRow("de_DE") << "" << "de_DE.UTF-8" << "fi";
         QTest::newRow("de:en") << "de:en" << "de_DE.UTF-8" << "en";
         QTest::newRow("C") << "" << "C" << "fi";
+        QTest::newRow("POSIX") << "" << "POSIX" << "fi";
         QTest::newRow("unset") << "" << "" << "fi";
     }
     void theDesktopsFirstLanguageThatWeHaveWins()
