@@ -3,6 +3,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/exception.h"
 #include "support/file_size_limit.h"
+#include "support/keyboard.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
 
@@ -79,13 +80,7 @@ class TestHighScoreTable : public QObject {
     void type(const QString& text)
     {
         table->EditNimi->setFocus();
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(table->EditNimi, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, table->EditNimi, Qt::Key(c.toUpper().unicode()), QString(c),
-                                    Qt::NoModifier);
-        }
+        Keyboard::type(table->EditNimi, text);
     }
 
     void paste(const QString& text)
@@ -263,8 +258,11 @@ private slots:
         QCOMPARE(rowsOf(*table), lines);
         QCOMPARE(dir->read("t.kvx"), tableFile(lines));
         QVERIFY(!table->EditNimi->isVisible() && !table->ButtonOK->isVisible());
-        QCOMPARE(table->PendingPlace(), 3);
-        QCOMPARE(table->PendingScore(), 70);
+        // The confirmation spent the entry: nothing can enter it a second time.
+        QCOMPARE(table->PendingPlace(), 0);
+        const QByteArray saved = dir->read("t.kvx");
+        table->ButtonOKClick(table->ButtonOK);
+        QCOMPARE(dir->read("t.kvx"), saved);
 
         // The next entry opens with the last name typed.
         table->BeginEntry(1, 99);

@@ -29,9 +29,11 @@ public:
 
     // A left click in the middle of a widget, as a player makes it.
     static void click(QWidget* widget);
-    // Types the text into whatever has the keyboard focus of the active window.
+    // Keys (see Keyboard) into whatever has the keyboard focus of the active window.
     static void type(const QString& text);
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key held down for `repeats` auto-repeats, then let go.
+    static void holdKey(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 private:
     QTemporaryDir dir_;
