@@ -1,6 +1,6 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
 

@@ -1,13 +1,13 @@
 #include "halloffame/form_top_ten.h"
 
 #include "halloffame/high_score_table.h"
-#include "platform/bitmap_resources.h"
-#include "platform/fonts.h"
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/key_guard.h"
-#include "platform/system_colors.h"
-#include "platform/typed_character.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
+#include "platform/gui/key_guard.h"
+#include "platform/gui/system_colors.h"
+#include "platform/gui/typed_character.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "platform/exception.h"
-#include "platform/media_player.h"
+#include "platform/core/exception.h"
+#include "platform/core/media_player.h"
 #include "support/test_main.h"
 
 #include <QDir>

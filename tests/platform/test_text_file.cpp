@@ -1,5 +1,5 @@
-#include "platform/exception.h"
-#include "platform/text_file.h"
+#include "platform/core/exception.h"
+#include "platform/core/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"

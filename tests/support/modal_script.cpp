@@ -1,7 +1,7 @@
 #include "support/modal_script.h"
 
-#include "platform/key_guard.h"
-#include "platform/virtual_clock.h"
+#include "platform/gui/key_guard.h"
+#include "platform/core/virtual_clock.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/key_guard.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
+#include "platform/gui/key_guard.h"
 #include "support/keyboard.h"
 
 #include <QApplication>

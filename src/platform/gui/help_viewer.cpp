@@ -1,0 +1,77 @@
+#include "platform/gui/help_viewer.h"
+
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/modality.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+const QString Caption = QStringLiteral("Ohje");
+}
+
+THelpViewer::THelpViewer()
+    : browser_(new QTextBrowser), contents_(new QPushButton(QStringLiteral("&Sisällys"))),
+      back_(new QPushButton(QStringLiteral("&Takaisin"))), forward_(new QPushButton(QStringLiteral("&Eteenpäin")))
+{
+    setWindowTitle(Caption);
+    resize(640, 480);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(contents_, &QPushButton::clicked, this, [this] { open(file_); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+}
+
+void THelpViewer::ShowHelp(const QString& file, const QString& topic)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!QFileInfo(file).isFile()) {
+        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei löydy.").arg(shown),
+                   Caption, QMessageBox::Warning);
+        return;
+    }
+    if (QFile probe(file); !probe.open(QIODevice::ReadOnly)) {
+        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei voi lukea.").arg(shown),
+                   Caption, QMessageBox::Warning);
+        return;
+    }
+
+    file_ = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    open(file_);
+    if (!topic.isEmpty()) {
+        QUrl anchor = file_;
+        anchor.setFragment(topic);
+        open(anchor);
+    }
+    setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
+    if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
+        CenterOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::open(const QUrl& url)
+{
+    // The help file's name does not say it is HTML.
+    browser_->setSource(url, QTextDocument::HtmlResource);
+}
