@@ -56,14 +56,11 @@ void Keyboard::key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers
     QTest::sendKeyEvent(QTest::Click, target, key, x11Text(key, modifiers), modifiers);
 }
 
-void Keyboard::holdKey(QWidget* target, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
+void Keyboard::autoRepeat(QWidget* target, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
 {
-    // X11 repeats a held key as pairs of release and press, both marked as auto-repeat.
     const QString text = x11Text(key, modifiers);
-    QTest::simulateEvent(target, true, key, modifiers, text, false);
     for (int i = 0; i < repeats; ++i) {
-        QTest::simulateEvent(target, false, key, modifiers, text, true);
         QTest::simulateEvent(target, true, key, modifiers, text, true);
+        QTest::simulateEvent(target, false, key, modifiers, text, true);
     }
-    QTest::simulateEvent(target, false, key, modifiers, text, false);
 }

@@ -13,8 +13,9 @@ public:
     // of their upper-case form; "\r", "\x1b", "\b", "\t" and "\x7f" by their keys.
     static void type(QWidget* target, const QString& text);
     static void key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // A key held down for `repeats` auto-repeats, then let go.
-    static void holdKey(QWidget* target, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The auto-repeats of a key held down since before: X11 sends them as presses and
+    // releases marked as auto-repeat.
+    static void autoRepeat(QWidget* target, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The text X11 gives the key; empty for keys that type nothing.
     static QString x11Text(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 };

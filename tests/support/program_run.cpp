@@ -89,7 +89,7 @@ void ProgramRun::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Keyboard::key(keyTarget(), key, modifiers);
 }
 
-void ProgramRun::holdKey(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
+void ProgramRun::autoRepeat(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
 {
-    Keyboard::holdKey(keyTarget(), key, repeats, modifiers);
+    Keyboard::autoRepeat(keyTarget(), key, repeats, modifiers);
 }
