@@ -187,6 +187,10 @@
         <source>Nimi</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>The file %1 is in use by another Sparvik. Try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>TPeliNappi</name>

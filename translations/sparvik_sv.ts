@@ -187,6 +187,10 @@
         <source>Nimi</source>
         <translation>Namn</translation>
     </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Filen %1 används av en annan Sparvik. Försök igen om en stund.</translation>
+    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
