@@ -5,6 +5,7 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
+#include "modes/game_mode.h"
 #include "platform/core/ansi_codec.h"
 #include "platform/core/clock.h"
 #include "platform/core/exception.h"
@@ -39,10 +40,6 @@ namespace {
 // The client area below the menu bar, and the outer size the window was designed at.
 constexpr QSize ClientSize(603, 247);
 constexpr QSize DesignedOuterSize(612, 295);
-
-const QString Speedy = QStringLiteral("Speedy");
-const QString Memory = QStringLiteral("Memory");
-const QString Twisted = QStringLiteral("Twisted");
 
 QFrame* makePanel(QWidget* parent, const QRect& geometry)
 {
@@ -152,7 +149,10 @@ void TFormSparvik::createCommandPanel(QWidget* client)
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);
     RadioGroupGames->SetCaption(QStringLiteral(" Peli"));
-    RadioGroupGames->SetItems({Speedy, Memory, Twisted});
+    QStringList names;
+    for (const GameModeInfo& mode : gameModes())
+        names.append(mode.name);
+    RadioGroupGames->SetItems(names);
     RadioGroupGames->SetItemIndex(0);
     RadioGroupGames->OnClick = [this](QObject* sender) { RadioGroupGamesClick(sender); };
 }
@@ -220,14 +220,13 @@ void TFormSparvik::FormCreate(QObject*)
 
 void TFormSparvik::RadioGroupGamesClick(QObject*)
 {
-    static const QString files[] = {QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"),
-                                    QStringLiteral("hitwis.kvx")};
     const int item = RadioGroupGames->ItemIndex();
-    if (item < 0 || item > 2)
+    if (item < 0 || item >= int(gameModes().size()))
         return;
-    Tag = item + 1;
-    FormTopTen->HC->SetFileName(files[item]);
-    const bool memory = Tag == 2;
+    const GameModeInfo& mode = gameModes()[item];
+    Tag = tagOf(mode.mode);
+    FormTopTen->HC->SetFileName(mode.tableFile);
+    const bool memory = mode.mode == GameMode::Memory;
     for (TLabel3D* label : {Label1, LabelLKM, Label2, LabelLevel})
         label->setVisible(memory);
 }
@@ -240,12 +239,11 @@ void TFormSparvik::ButtonNewGameClick(QObject*)
     Napit->AllOff();
     LCDLabelScore->SetCaption(QStringLiteral("00"));
     Sleep(400);
-    Napit->FTimer->SetInterval(600);
-    if (Tag == 2)
-        Napit->FTimer->SetInterval(800);
+    const GameMode mode = gameModeOf(Tag);
+    Napit->FTimer->SetInterval(gameModeInfo(mode).firstInterval);
     Napit->FTimer->SetEnabled(true);
     Napit->ResetSequence();
-    if (Tag == 2)
+    if (mode == GameMode::Memory)
         Napit->NewSequence();
 }
 
@@ -253,10 +251,8 @@ void TFormSparvik::ButtonTop10Click(QObject*)
 {
     FormTopTen->Prepare(-1);
     LowestTopScore = FormTopTen->HC->LowestScore();
-    static const QString captions[] = {QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Hall of Fame - Memory"),
-                                       QStringLiteral("Hall of Fame - Twisted")};
-    if (Tag >= 1 && Tag <= 3)
-        FormTopTen->setWindowTitle(captions[Tag - 1]);
+    if (const GameMode mode = gameModeOf(Tag); mode != GameMode::None)
+        FormTopTen->setWindowTitle(gameModeInfo(mode).hallOfFameCaption);
     const int score = StrToInt(LCDLabelScore->Caption());
     FormTopTen->Prepare(score > LowestTopScore ? score : -1);
     SetFormLeft(FormTopTen, FormLeft(this) + 200);
@@ -331,7 +327,7 @@ void TFormSparvik::CorrectPress(TPB*)
     LCDLabelScore->SetCaption(s < 9 ? QStringLiteral("0") + IntToStr(s + 1) : IntToStr(s + 1));
     if (StrToInt(LCDLabelScore->Caption()) >= 100)
         LCDLabelScore->SetNoOfChars(3);
-    if (Napit->Tag != 2)
+    if (gameModeOf(Napit->Tag) != GameMode::Memory)
         return;
     const int t = StrToInt(LCDLabelScore->Caption());
     LabelLKM->setText(IntToStr(StrToInt(LabelLKM->text()) - 1));
@@ -345,14 +341,14 @@ void TFormSparvik::CorrectPress(TPB*)
 
 void TFormSparvik::WrongPress(TPB*)
 {
-    if (Napit->Tag >= 1 && Napit->Tag <= 3) {
+    if (const GameMode mode = gameModeOf(Napit->Tag); mode != GameMode::None) {
         LowestTopScore = FormTopTen->HC->LowestScore();
         Napit->AllOn();
         Napit->ResetSequence();
         MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
                    QStringLiteral("              ***  Game over  ***"));
         Napit->AllOff();
-        if (Napit->Tag == 2) {
+        if (mode == GameMode::Memory) {
             LabelLKM->setText(QStringLiteral("1"));
             LabelLevel->setText(QStringLiteral("1"));
         }

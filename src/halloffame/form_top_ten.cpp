@@ -1,6 +1,7 @@
 #include "halloffame/form_top_ten.h"
 
 #include "halloffame/high_score_table.h"
+#include "modes/game_mode.h"
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
@@ -37,7 +38,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     HC->SetBevelInner(TPanel::bvRaised);
     HC->SetBevelOuter(TPanel::bvLowered);
     HC->SetColor(Colors::clNavy);
-    HC->SetFileName(QStringLiteral("hiscrs.kvx"));
+    HC->SetFileName(gameModeInfo(GameMode::Speedy).tableFile);
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9, &Label10};

@@ -1,5 +1,6 @@
 #include "board/button_board.h"
 #include "board/game_button.h"
+#include "modes/game_mode.h"
 #include "platform/core/exception.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-enum Mode { NoGame = 0, Speedy = 1, Memory = 2, Twisted = 3 };
 
 TGameState& state()
 {
@@ -54,17 +53,15 @@ class TestButtonBoard : public QObject {
     int wrong = 0;
 
     // As the main window starts a game.
-    void start(int mode)
+    void start(GameMode mode)
     {
-        board->Tag = mode;
+        board->Tag = tagOf(mode);
         board->ResetSequence();
         board->AllOff();
-        board->FTimer->SetInterval(600);
-        if (mode == Memory)
-            board->FTimer->SetInterval(800);
+        board->FTimer->SetInterval(gameModeInfo(mode).firstInterval);
         board->FTimer->SetEnabled(true);
         board->ResetSequence();
-        if (mode == Memory)
+        if (mode == GameMode::Memory)
             board->NewSequence();
     }
 
@@ -186,7 +183,7 @@ private slots:
 
     void speedyQuickensTo201LampsAndThenStaysQuiet()
     {
-        start(Speedy);
+        start(GameMode::Speedy);
         QList<int> intervals;
         for (int n = 1; n <= 201; ++n) {
             tick();
@@ -215,7 +212,7 @@ private slots:
 
     void twistedDrawsEachIntervalFromANarrowingRange()
     {
-        start(Twisted);
+        start(GameMode::Twisted);
         clock->advance(599);
         QCOMPARE(state().ShownCount, 0);
         for (int n = 1; n <= 50; ++n) {
@@ -243,7 +240,7 @@ private slots:
     {
         QFETCH(int, tick);
         QFETCH(int, range);
-        start(Twisted);
+        start(GameMode::Twisted);
         for (int n = 1; n < tick; ++n) {
             RandomSeam::Script({0, (state().LastLit + 1) % 4});
             this->tick();
@@ -257,28 +254,28 @@ private slots:
 
     void aGameNeverStartsOnTheLampLitLast_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<int>("before");
-        QTest::newRow("speedy after start-up") << int(Speedy) << -1;
-        QTest::newRow("twisted after start-up") << int(Twisted) << -1;
-        QTest::newRow("speedy after a game ending on green") << int(Speedy) << 2;
-        QTest::newRow("twisted after a game ending on yellow") << int(Twisted) << 3;
+        QTest::newRow("speedy after start-up") << GameMode::Speedy << -1;
+        QTest::newRow("twisted after start-up") << GameMode::Twisted << -1;
+        QTest::newRow("speedy after a game ending on green") << GameMode::Speedy << 2;
+        QTest::newRow("twisted after a game ending on yellow") << GameMode::Twisted << 3;
     }
     void aGameNeverStartsOnTheLampLitLast()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(int, before);
         int last = 0; // red after start-up
         if (before >= 0) {
-            start(Speedy);
+            start(GameMode::Speedy);
             RandomSeam::Script({before});
             tick();
-            board->Tag = NoGame;
+            board->Tag = tagOf(GameMode::None);
             last = before;
         }
         start(mode);
         std::vector<int> draws{last, last, 1 - last % 2};
-        if (mode == Twisted)
+        if (mode == GameMode::Twisted)
             draws.insert(draws.begin(), 0);
         RandomSeam::Script(draws);
         tick();
@@ -291,18 +288,18 @@ private slots:
     // which has already been matched or is not lit at all.
     void pressesAreJudgedByPosition_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<QString>("steps");
-        QTest::newRow("speedy, before the first lamp") << int(Speedy) << "x";
-        QTest::newRow("twisted, before the first lamp") << int(Twisted) << "x";
-        QTest::newRow("speedy, after three lamps") << int(Speedy) << "tttpppx";
-        QTest::newRow("speedy, in step") << int(Speedy) << "tptptpx";
-        QTest::newRow("speedy, falling behind") << int(Speedy) << "tpttttppppx";
-        QTest::newRow("twisted, after three lamps") << int(Twisted) << "tttpppx";
+        QTest::newRow("speedy, before the first lamp") << GameMode::Speedy << "x";
+        QTest::newRow("twisted, before the first lamp") << GameMode::Twisted << "x";
+        QTest::newRow("speedy, after three lamps") << GameMode::Speedy << "tttpppx";
+        QTest::newRow("speedy, in step") << GameMode::Speedy << "tptptpx";
+        QTest::newRow("speedy, falling behind") << GameMode::Speedy << "tpttttppppx";
+        QTest::newRow("twisted, after three lamps") << GameMode::Twisted << "tttpppx";
     }
     void pressesAreJudgedByPosition()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(QString, steps);
         start(mode);
         int rights = 0;
@@ -325,7 +322,7 @@ private slots:
     void eachLampPressesItsOwnButtonOncePerDoubleClick()
     {
         board->show();
-        start(Speedy);
+        start(GameMode::Speedy);
         RandomSeam::Script({1, 0, 2, 3, 1});
         for (int n = 0; n < 5; ++n)
             tick();
@@ -341,7 +338,7 @@ private slots:
     void memoryShowsEachLevelThenWaitsForItsPresses()
     {
         RandomSeam::Script(alternating(2, 3));
-        start(Memory);
+        start(GameMode::Memory);
         clock->advance(799);
         QVERIFY(lit().isEmpty());
         clock->advance(1);
@@ -397,7 +394,7 @@ private slots:
     {
         QList<QPair<int, int>> seen;
         board->OnCorrectPress = [&](TPB*) { seen.append({state().CorrectCount, state().LevelPresses}); };
-        start(Memory);
+        start(GameMode::Memory);
         showLevel();
         completeLevel();
         showLevel();
@@ -420,10 +417,10 @@ private slots:
             sender->AllOn();
             sender->ResetSequence();
             sender->AllOff();
-            sender->Tag = NoGame;
+            sender->Tag = tagOf(GameMode::None);
         };
         RandomSeam::Script(alternating(1, 2));
-        start(Memory);
+        start(GameMode::Memory);
         showLevel();
         board->ButtonPressed(3);
         if (ownerEndsTheGame) {
@@ -440,30 +437,30 @@ private slots:
 
     void everyWrongPressResetsTheTwistRange_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("no game") << int(NoGame);
-        QTest::newRow("speedy") << int(Speedy);
-        QTest::newRow("memory") << int(Memory);
-        QTest::newRow("twisted") << int(Twisted);
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("no game") << GameMode::None;
+        QTest::newRow("speedy") << GameMode::Speedy;
+        QTest::newRow("memory") << GameMode::Memory;
+        QTest::newRow("twisted") << GameMode::Twisted;
     }
     void everyWrongPressResetsTheTwistRange()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         board->OnWrongPress = [this](TPB* sender) {
             ++wrong;
-            sender->Tag = NoGame;
+            sender->Tag = tagOf(GameMode::None);
         };
-        start(Twisted);
+        start(GameMode::Twisted);
         for (int n = 0; n < 5; ++n)
             tick();
         QCOMPARE(state().TwistRange, 320);
-        if (mode == NoGame) {
+        if (mode == GameMode::None) {
             // Game over as the owner does it, leaving the timer running.
             board->ResetSequence();
-            board->Tag = NoGame;
-        } else if (mode != Twisted) {
+            board->Tag = tagOf(GameMode::None);
+        } else if (mode != GameMode::Twisted) {
             start(mode);
-            if (mode == Memory)
+            if (mode == GameMode::Memory)
                 showLevel();
         }
         board->ButtonPressed((std::max(state().Sequence[state().CorrectCount], 0) + 1) % 4);
@@ -474,14 +471,14 @@ private slots:
 
     void aFullSequenceStopsTheLampsButTakesThePresses_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<int>("interval");
-        QTest::newRow("twisted") << int(Twisted) << 600;
-        QTest::newRow("speedy from a slow start") << int(Speedy) << 10000;
+        QTest::newRow("twisted") << GameMode::Twisted << 600;
+        QTest::newRow("speedy from a slow start") << GameMode::Speedy << 10000;
     }
     void aFullSequenceStopsTheLampsButTakesThePresses()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(int, interval);
         start(mode);
         board->FTimer->SetInterval(interval);
@@ -512,7 +509,7 @@ private slots:
     void aShowingWithNoLampToShowEnds()
     {
         QFETCH(bool, atTheEnd);
-        start(Memory);
+        start(GameMode::Memory);
         if (atTheEnd) {
             state().ShowLength = TGameState::SequenceLength + 1;
             state().ShowIndex = TGameState::SequenceLength - 1;
@@ -539,7 +536,7 @@ private slots:
     {
         QFETCH(int, level);
         RandomSeam::Script(alternating(1, 2));
-        start(Memory);
+        start(GameMode::Memory);
         if (level == 2) {
             showLevel();
             RandomSeam::Script(alternating(3, 0));
@@ -575,7 +572,7 @@ private slots:
         board->OnWrongPress = [](TPB*) { throw Exception(QStringLiteral("boom")); };
         ModalScript modals;
         modals.thenClose();
-        start(Speedy);
+        start(GameMode::Speedy);
         RandomSeam::Script({1});
         tick();
         QTest::mouseClick(board->FRed, Qt::LeftButton);
