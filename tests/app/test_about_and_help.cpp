@@ -4,7 +4,6 @@
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
-#include "platform/gui/shell_execute.h"
 #include "shell/form_about.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -55,8 +54,6 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        QList<QUrl> opened;
-        ShellExecuteSeam::SetRecorder([&](const QUrl& url) { opened << url; });
         bool openAfterClick = false;
         bool closedByEnter = false;
         run.modals.then([&](QWidget* w) {
@@ -66,9 +63,8 @@ private slots:
             closedByEnter = !w->isVisible();
         });
         ProgramRun::click(FormSparvik->ImageLogo);
-        ShellExecuteSeam::SetRecorder(nullptr);
         QVERIFY(run.modals.done());
-        QCOMPARE(opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
+        QCOMPARE(run.opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
         QCOMPARE(FormAbout->Label2->text(), TFormAbout::HomePage);
         QVERIFY(openAfterClick);
         QVERIFY(closedByEnter);

@@ -3,7 +3,6 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/core/timer.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
@@ -31,8 +30,6 @@ class TestGameOver : public QObject {
     }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void theVeryFirstPressWrongShowsTheMessageOnly()
     {

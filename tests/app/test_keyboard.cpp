@@ -2,7 +2,6 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "board/button_board.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "platform/gui/form_bounds.h"
@@ -37,8 +36,6 @@ class TestKeyboard : public QObject {
     static void setBinding(QComboBox* box, const QString& text) { box->setCurrentText(text); }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void theDefaultKeysPressTheirLamps()
     {

@@ -4,11 +4,10 @@
 #include "platform/core/exception.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/system_colors.h"
-#include "support/modal_script.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <algorithm>
 
@@ -47,6 +46,7 @@ void doubleClick(QWidget* lamp)
 class TestButtonBoard : public QObject {
     Q_OBJECT
 
+    std::optional<TestPlatform> platform;
     VirtualClock* clock = nullptr;
     TPB* board = nullptr;
     int correct = 0;
@@ -100,9 +100,8 @@ class TestButtonBoard : public QObject {
 private slots:
     void init()
     {
-        RandomSeam::Reset();
-        clock = new VirtualClock;
-        Clock::setCurrent(clock);
+        platform.emplace();
+        clock = &platform->clock;
         board = new TPB(nullptr);
         board->resize(510, 116);
         correct = wrong = 0;
@@ -118,9 +117,7 @@ private slots:
     void cleanup()
     {
         delete board;
-        Clock::setCurrent(nullptr);
-        delete clock;
-        RandomSeam::Reset();
+        platform.reset();
     }
 
     void aNewBoardHoldsFourDarkLampsAndAnEmptyGame()
@@ -245,7 +242,7 @@ private slots:
             RandomSeam::Script({0, (state().LastLit + 1) % 4});
             this->tick();
         }
-        ModalScript modals;
+        ModalScript& modals = platform->modals;
         modals.thenClose();
         RandomSeam::Script({range});
         this->tick();
@@ -570,7 +567,7 @@ private slots:
     {
         board->show();
         board->OnWrongPress = [](TPB*) { throw Exception(QStringLiteral("boom")); };
-        ModalScript modals;
+        ModalScript& modals = platform->modals;
         modals.thenClose();
         start(GameMode::Speedy);
         RandomSeam::Script({1});

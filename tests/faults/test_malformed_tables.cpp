@@ -2,7 +2,6 @@
 #include "app/forms.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -71,8 +70,6 @@ class TestMalformedTables : public QObject {
     }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void everyFileOfTheCorpusIsTried()
     {

@@ -3,7 +3,6 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
@@ -18,8 +17,6 @@ class TestWithoutSound : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
-
     void aRecordIsTakenWhateverTheSound_data()
     {
         QTest::addColumn<QString>("fault");
@@ -38,7 +35,8 @@ private slots:
             QFile::remove(run.path("claps.wav"));
         else if (fault == "damaged")
             run.writeFile("claps.wav", "RIFF....AVI LIST");
-        MediaPlayerSeam::SetDevicePresent(fault != "no device");
+        run.setSoundsRecorded(false); // the player's own way, to the device or to silence
+        run.setSoundDevice(fault != "no device");
 
         Player player(run);
         player.newGame();

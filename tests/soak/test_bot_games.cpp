@@ -5,7 +5,6 @@
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
 #include "platform/core/ansi_codec.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "platform/gui/lcd_label.h"
@@ -308,12 +307,6 @@ class TestBotGames : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetDevicePresent(false);
-    }
-    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
-
     void gamesOfEveryKindKeepTheRules_data()
     {
         AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun);
@@ -325,6 +318,9 @@ private slots:
         rng.seed(seed);
         ProgramRun programRun;
         run = &programRun;
+        // Thousands of applauses, played silently as on a machine without sound.
+        programRun.setSoundsRecorded(false);
+        programRun.setSoundDevice(false);
         RandomSeam::Seed(rng.generate());
         programRun.modals.otherwise([this](QWidget* w) { answer(w); });
         programRun.passSplash();

@@ -4,12 +4,10 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
 #include "platform/gui/radio_group.h"
-#include "platform/gui/shell_execute.h"
 #include "shell/form_about.h"
 #include "support/game_invariants.h"
 #include "support/player.h"
@@ -185,19 +183,7 @@ class TestMonkey : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {});
-        MediaPlayerSeam::SetDevicePresent(true);
-        ShellExecuteSeam::SetRecorder([](const QUrl&) {});
-    }
-    void cleanup()
-    {
-        run.reset();
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(std::nullopt);
-        ShellExecuteSeam::SetRecorder(nullptr);
-    }
+    void cleanup() { run.reset(); }
 
     void randomKeysAndClicksKeepTheRules_data()
     {

@@ -4,14 +4,11 @@
 #include <QMessageBox>
 #include <QWidget>
 
-ModalScript::ModalScript()
-{
-    Modality::SetHook([this](QWidget* window) { handle(window); });
-}
+ModalScript::ModalScript() : previous_(Modality::SetHook([this](QWidget* window) { handle(window); })) {}
 
 ModalScript::~ModalScript()
 {
-    Modality::SetHook(nullptr);
+    Modality::SetHook(std::move(previous_));
 }
 
 ModalScript& ModalScript::then(Step step)

@@ -11,8 +11,6 @@
 
 ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
 {
-    Clock::setCurrent(&clock);
-    RandomSeam::Reset();
     const QString firstRun = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun");
     for (const QString& name : QDir(firstRun).entryList(QDir::Files))
         QFile::copy(firstRun + QLatin1Char('/') + name, path(name));
@@ -30,8 +28,6 @@ ProgramRun::~ProgramRun()
 {
     DestroyForms();
     QDir::setCurrent(previousDir_);
-    Clock::setCurrent(nullptr);
-    RandomSeam::Reset();
 }
 
 void ProgramRun::passSplash()

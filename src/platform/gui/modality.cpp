@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -34,9 +35,9 @@ private:
 
 } // namespace
 
-void Modality::SetHook(Hook h)
+Modality::Hook Modality::SetHook(Hook h)
 {
-    hook = std::move(h);
+    return std::exchange(hook, std::move(h));
 }
 
 int Modality::Depth()

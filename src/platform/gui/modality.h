@@ -11,7 +11,9 @@ class QWidget;
 // clicks, virtual time passing behind it) and closes it.
 namespace Modality {
 using Hook = std::function<void(QWidget* window)>;
-void SetHook(Hook hook);
+// Installs the hook (an empty one: modal windows run their own loops again); returns the
+// hook it replaces, so that a test can put that back.
+Hook SetHook(Hook hook);
 // The number of modal windows open right now.
 int Depth();
 } // namespace Modality
