@@ -1,5 +1,6 @@
 #include "app/form_controls.h"
 
+#include "platform/gui/click_binding.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
@@ -99,7 +100,7 @@ TFormControls::TFormControls(QWidget* owner)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(95, 124, 75, 25);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
 
     SetPositionScreenCenter(this);
 }

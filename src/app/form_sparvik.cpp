@@ -9,12 +9,12 @@
 #include "platform/core/ansi_codec.h"
 #include "platform/core/clock.h"
 #include "platform/core/exception.h"
-#include "platform/core/handler_boundary.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/media_player.h"
 #include "platform/core/timer.h"
 #include "platform/gui/application.h"
 #include "platform/gui/bitmap_resources.h"
+#include "platform/gui/click_binding.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -138,13 +138,11 @@ void TFormSparvik::createCommandPanel(QWidget* client)
 
     ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
-    connect(ButtonNewGame, &QPushButton::clicked, this,
-            [this] { runHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
+    BindClick(ButtonNewGame, [this] { ButtonNewGameClick(ButtonNewGame); });
 
     ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
     ButtonTop10->setGeometry(8, 48, 73, 33);
-    connect(ButtonTop10, &QPushButton::clicked, this,
-            [this] { runHandler([this] { ButtonTop10Click(ButtonTop10); }); });
+    BindClick(ButtonTop10, [this] { ButtonTop10Click(ButtonTop10); });
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);

@@ -2,9 +2,9 @@
 
 #include "halloffame/high_score_row.h"
 #include "halloffame/name_validator.h"
-#include "platform/core/handler_boundary.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/click_binding.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +42,7 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();
-    QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK,
-                     [this] { runHandler([this] { ButtonOKClick(ButtonOK); }); });
+    BindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
 }
 
 void THiScore::SetFileName(const QString& fileName)

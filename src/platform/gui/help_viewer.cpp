@@ -1,5 +1,6 @@
 #include "platform/gui/help_viewer.h"
 
+#include "platform/gui/click_binding.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
 
@@ -34,9 +35,9 @@ THelpViewer::THelpViewer()
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    connect(contents_, &QPushButton::clicked, this, [this] { open(file_); });
-    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    BindClick(contents_, [this] { open(file_); });
+    BindClick(back_, [this] { browser_->backward(); });
+    BindClick(forward_, [this] { browser_->forward(); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
