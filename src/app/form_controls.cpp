@@ -28,6 +28,8 @@ QStringList keyEntries()
 
 // A slim arrow button leaves a 33-pixel box room for its one character.
 class SlimComboStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
@@ -117,3 +119,5 @@ void TFormControls::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+#include "form_controls.moc"

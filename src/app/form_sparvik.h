@@ -24,6 +24,8 @@ extern int LowestTopScore;
 // labels and the board, and the main menu. Its state lives in its controls: the selected
 // mode in Tag, the score in the display's caption, the sound switch in a check mark.
 class TFormSparvik : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit TFormSparvik(QWidget* parent = nullptr);
     ~TFormSparvik() override;

@@ -36,6 +36,8 @@ TGameState& GameState();
 // and the judge of every press. The game mode is Tag, a GameMode value (None when no game
 // runs); the owner writes it and drives FTimer's Interval and Enabled.
 class TPB : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TPB(QWidget* owner);
 

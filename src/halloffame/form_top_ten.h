@@ -11,6 +11,8 @@ class TImage;
 // itself has the focus (no name field on screen, or the first key after confirming); while
 // the name field is on screen, keys go to the field and Enter confirms the entry.
 class TFormTopTen : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TFormTopTen(QWidget* parent = nullptr);
 

@@ -16,6 +16,8 @@ enum TLabel3DBevel { bvNone, bvLowered, bvRaised, bvShadow };
 // label's width, the text always starts at the top (the vertical part of alignment() is
 // kept but not drawn), and the horizontal part of alignment() places each line.
 class TLabel3D : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TLabel3D(QWidget* owner = nullptr);
 

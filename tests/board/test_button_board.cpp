@@ -120,6 +120,17 @@ private slots:
         platform.reset();
     }
 
+    // Each class is known to Qt by its own name, so a search by class finds the board's
+    // four lamps and its one timer and nothing else.
+    void childrenAreFoundByTheirClass()
+    {
+        QCOMPARE(board->findChildren<TPeliNappi*>(),
+                 (QList<TPeliNappi*>{board->FRed, board->FBlue, board->FGreen, board->FYellow}));
+        QCOMPARE(board->findChildren<TTimer*>(), QList<TTimer*>{board->FTimer});
+        QCOMPARE(board->FRed->metaObject()->className(), "TPeliNappi");
+        QVERIFY(!qobject_cast<TPeliNappi*>(board));
+    }
+
     void aNewBoardHoldsFourDarkLampsAndAnEmptyGame()
     {
         const struct {

@@ -9,6 +9,8 @@
 // FileName, Play starts it and returns at once. A file that cannot be played raises
 // EMCIDeviceError at Open. Without a sound device the player works but stays silent.
 class TMediaPlayer : public QObject {
+    Q_OBJECT
+
 public:
     explicit TMediaPlayer(QObject* owner = nullptr);
     ~TMediaPlayer() override;

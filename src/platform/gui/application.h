@@ -9,6 +9,8 @@ class THelpViewer;
 // key) is shown in the error box, and the event loop goes on. It is the error reporter of
 // the handler boundary while it lives.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;

@@ -9,6 +9,8 @@ class QTextBrowser;
 // The program's help viewer: a window of its own beside the game, never modal, showing an
 // HTML help file with links between its sections.
 class THelpViewer : public QWidget {
+    Q_OBJECT
+
 public:
     THelpViewer();
 

@@ -10,6 +10,8 @@ class QWidget;
 // Windows-1252; keys that type nothing, Tab (focus moves) and Alt combinations (the menu)
 // never arrive.
 class KeyPreview : public QObject {
+    Q_OBJECT
+
 public:
     KeyPreview(QWidget* window, std::function<void(char key)> onKeyPress);
     ~KeyPreview() override;

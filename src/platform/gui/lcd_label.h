@@ -12,6 +12,8 @@ class QPainter;
 // not shown, but the caption is kept as it was set. The display takes exactly the size its
 // settings call for.
 class TLCDLabel : public QWidget {
+    Q_OBJECT
+
 public:
     // The side of one dot in screen pixels.
     enum TPixelSize { pix1x1, pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8 };

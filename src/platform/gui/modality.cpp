@@ -19,6 +19,8 @@ const char* const CenterProperty = "sparvikScreenCenter";
 
 // Ends the nested loop when its window hides.
 class HideWatcher : public QObject {
+    Q_OBJECT
+
 public:
     HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
@@ -104,3 +106,5 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     ShowModal(&box);
     return QMessageBox::Ok;
 }
+
+#include "modality.moc"

@@ -9,6 +9,8 @@
 // one that reaches past the client area is cut at the border. Bevels lie inside the client
 // area and children cover them.
 class TPanel : public QWidget {
+    Q_OBJECT
+
 public:
     enum TBevelCut { bvNone, bvLowered, bvRaised };
     enum TBorderStyle { bsNone, bsSingle };

@@ -12,6 +12,8 @@ namespace {
 // The toolkit's radio button: a 13-pixel circle and 4 pixels before the text, so that the
 // items fit the narrow groups they were designed for.
 class CompactRadioStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -107,3 +109,5 @@ void TRadioGroup::ArrangeButtons()
     for (int index = 0; index < count; ++index)
         FButtons[index]->setGeometry(8, topMargin + index * buttonHeight, width() - 10, buttonHeight);
 }
+
+#include "radio_group.moc"

@@ -12,6 +12,8 @@ class QStyle;
 // height below the caption as the toolkit shares it, so a group sized as designed shows
 // its items where the design put them.
 class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
