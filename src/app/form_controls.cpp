@@ -78,8 +78,8 @@ TFormControls::TFormControls(QWidget* owner)
                          Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Ohjaimet"));
-    setFont(DefaultFont());
-    SetFixedClientSize(this, 266, 162);
+    setFont(defaultFont());
+    setFixedClientSize(this, 266, 162);
 
     RadioGroup1 = new TRadioGroup(this);
     RadioGroup1->setGeometry(8, 8, 249, 105);

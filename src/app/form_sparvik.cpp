@@ -61,7 +61,7 @@ TImage* makePicture(QWidget* parent, int left, int top, const QImage& picture)
 TLabel3D* makeMemoryLabel(QWidget* parent, int left, int top, const QString& caption, int height)
 {
     auto* label = new TLabel3D(parent);
-    label->setFont(DesignFont(QStringLiteral("Arial"), height, true));
+    label->setFont(designFont(QStringLiteral("Arial"), height, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Colors::clLime);
     label->setPalette(palette);
@@ -84,21 +84,21 @@ TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
 
     createMenu();
     auto* client = new QWidget(this);
-    client->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
+    client->setFont(designFont(QStringLiteral("MS Sans Serif"), 12));
     client->setFixedSize(ClientSize);
     setCentralWidget(client);
     createCommandPanel(client);
     createPlayingField(client);
 
     const int menuHeight = menuBar()->sizeHint().height();
-    SetDesignFrame(this, DesignedOuterSize - ClientSize - QSize(0, menuHeight));
+    setDesignFrame(this, DesignedOuterSize - ClientSize - QSize(0, menuHeight));
     setFixedSize(ClientSize + QSize(0, menuHeight));
     keyPreview_ = new KeyPreview(this, [this](char key) { FormKeyPress(this, key); });
 
     // For a screen reader: what the pictures and the bare numbers stand for.
     ImageLogo->setAccessibleName(QStringLiteral("Sparvik"));
     ImageLogo->setAccessibleDescription(QStringLiteral("Tietoja Sparvikista"));
-    LCDLabelScore->SetAccessibleTitle(QStringLiteral("Pisteet"));
+    LCDLabelScore->setAccessibleTitle(QStringLiteral("Pisteet"));
     LabelLevel->setAccessibleDescription(QStringLiteral("Taso"));
     LabelLKM->setAccessibleDescription(QStringLiteral("Nappeja painettavana"));
     Napit->setAccessibleName(QStringLiteral("Napit"));
@@ -178,9 +178,9 @@ void TFormSparvik::createPlayingField(QWidget* client)
     LCDLabelScore = new TLCDLabel(field);
     LCDLabelScore->move(224, 16);
     LCDLabelScore->SetTextLines(1);
-    LCDLabelScore->SetPixelSize(TLCDLabel::pix4x4);
+    LCDLabelScore->SetPixelSize(TLCDLabel::TPixelSize::pix4x4);
     LCDLabelScore->SetPixelSpacing(1);
-    LCDLabelScore->SetPixelShape(TLCDLabel::Shaped);
+    LCDLabelScore->SetPixelShape(TLCDLabel::TPixelShape::Shaped);
     LCDLabelScore->SetCharSpacing(4);
     LCDLabelScore->SetLineSpacing(2);
     LCDLabelScore->SetBorderSpace(8);
@@ -292,7 +292,7 @@ void TFormSparvik::MenuSoundsClick(QObject*)
 
 void TFormSparvik::SparvikHelpClick(QObject*)
 {
-    TApplication::Instance()->HelpJump(QString());
+    TApplication::instance()->HelpJump(QString());
 }
 
 void TFormSparvik::PlayWav(const QString& name)
@@ -305,7 +305,7 @@ void TFormSparvik::PlayWav(const QString& name)
         MediaPlayer->Open();
         MediaPlayer->Play();
     } catch (const EMCIDeviceError& e) {
-        TApplication::Instance()->ShowException(e.Message());
+        TApplication::instance()->ShowException(e.Message());
     }
 }
 
@@ -365,7 +365,7 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
     void (TPB::*presses[])(QObject*) = {&TPB::RedClick, &TPB::BlueClick, &TPB::GreenClick, &TPB::YellowClick};
     const QByteArray typed(1, Key);
     for (int i = 0; i < 4; ++i) {
-        QByteArray binding = ToAnsi(boxes[i]->currentText());
+        QByteArray binding = toAnsi(boxes[i]->currentText());
         for (char& c : binding)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
@@ -375,7 +375,7 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
         }
     }
     Napit->FTimer->SetEnabled(false);
-    GameState().TwistRange = 360;
+    gameState().TwistRange = 360;
     WrongPress(Napit);
 }
 

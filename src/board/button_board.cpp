@@ -14,7 +14,7 @@ TGameState game;
 
 } // namespace
 
-TGameState& GameState()
+TGameState& gameState()
 {
     return game;
 }

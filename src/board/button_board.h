@@ -30,7 +30,7 @@ struct TGameState {
 };
 
 // The game state of the one board; the key handler resets TwistRange on a wrong key.
-TGameState& GameState();
+TGameState& gameState();
 
 // The game engine: a white panel carrying the four lamps, with the timer that lights them
 // and the judge of every press. The game mode is Tag, a GameMode value (None when no game

@@ -19,8 +19,8 @@ TFormTopTen::TFormTopTen(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
-    SetFixedClientSize(this, 243, 318);
-    setFont(DefaultFont());
+    setFixedClientSize(this, 243, 318);
+    setFont(defaultFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Colors::clWhite);
@@ -35,8 +35,8 @@ TFormTopTen::TFormTopTen(QWidget* parent)
 
     HC = new THiScore(this);
     HC->setGeometry(13, 53, 218, 253);
-    HC->SetBevelInner(TPanel::bvRaised);
-    HC->SetBevelOuter(TPanel::bvLowered);
+    HC->SetBevelInner(TPanel::TBevelCut::bvRaised);
+    HC->SetBevelOuter(TPanel::TBevelCut::bvLowered);
     HC->SetColor(Colors::clNavy);
     HC->SetFileName(gameModeInfo(GameMode::Speedy).tableFile);
 
@@ -46,8 +46,8 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     numberPalette.setColor(QPalette::Window, Colors::clNavy);
     numberPalette.setColor(QPalette::WindowText, Colors::clWhite);
     for (int k = 1; k <= THiScore::RowCount; ++k) {
-        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k), HC->ClientArea());
-        label->setFont(DefaultFont());
+        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k), HC->clientArea());
+        label->setFont(defaultFont());
         label->setAutoFillBackground(true);
         label->setPalette(numberPalette);
         // Sized to the text, as the labels of the design are (9 by 13, "10." 15 by 13 there).

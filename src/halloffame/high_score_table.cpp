@@ -20,10 +20,10 @@ constexpr int EntryHeight = 21;
 THiScore::THiScore(QWidget* owner) : TPanel(owner)
 {
     resize(225, 250);
-    SetBevelOuter(bvLowered);
+    SetBevelOuter(TBevelCut::bvLowered);
 
     for (int k = 0; k < RowCount; ++k) {
-        THC* row = new THC(ClientArea());
+        THC* row = new THC(clientArea());
         row->move(20, 40 + 20 * k);
         row->FNimi->setText(QStringLiteral(" "));
         row->FTulos->setText(QStringLiteral("0"));
@@ -32,13 +32,13 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
 
     describeRows();
 
-    EditNimi = new QLineEdit(ClientArea());
+    EditNimi = new QLineEdit(clientArea());
     EditNimi->setAccessibleName(QStringLiteral("Nimi"));
     EditNimi->setGeometry(20, 10, 140, EntryHeight);
     EditNimi->setValidator(new NameValidator(EditNimi));
     EditNimi->hide();
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), ClientArea());
+    ButtonOK = new QPushButton(QStringLiteral("OK"), clientArea());
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();

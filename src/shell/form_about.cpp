@@ -77,8 +77,8 @@ TFormAbout::TFormAbout(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Tietoja Sparvikista"));
-    setFont(DefaultFont());
-    SetFixedClientSize(this, 314, 277);
+    setFont(defaultFont());
+    setFixedClientSize(this, 314, 277);
     SetPositionScreenCenter(this);
 
     Bevel1 = new QFrame(this);

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString DefaultHelpFile()
+QString defaultHelpFile()
 {
     const QString built = QStringLiteral(SPARVIK_HELP_FILE);
     return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(built));

@@ -86,7 +86,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        TApplication::Instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        TApplication::instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
         ProgramRun::key(Qt::Key_F1);
         THelpViewer* viewer = helpViewer();
         QVERIFY(viewer);
@@ -101,7 +101,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        TApplication::Instance()->SetHelpFile(run.path("Sparvik.hlp"));
+        TApplication::instance()->SetHelpFile(run.path("Sparvik.hlp"));
         run.modals.thenClose();
         FormSparvik->SparvikHelp->trigger();
         QVERIFY(run.modals.done());

@@ -63,7 +63,7 @@ void compareAll(std::initializer_list<Expected> expected)
 
 TPeliNappi* lamp(int index)
 {
-    return GameState().Buttons.at(index);
+    return gameState().Buttons.at(index);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ class TestGameOver : public QObject {
     // Presses a lamp that is not the next one of the sequence.
     static void pressWrong()
     {
-        const int next = GameState().Sequence[GameState().CorrectCount];
+        const int next = gameState().Sequence[gameState().CorrectCount];
         Player::clickLamp(next == 0 ? 1 : 0);
     }
 

@@ -26,11 +26,11 @@ class TestKeyboard : public QObject {
         std::vector<int> draws;
         for (int i = 0; i < lamps; ++i)
             draws.push_back((i % 4 == 0) ? 1 : (i % 4 == 1) ? 0 : (i % 4));
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         Player(run).newGame();
         for (int i = 0; i < lamps; ++i)
             Player(run).nextTick();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
     }
 
     static void setBinding(QComboBox* box, const QString& text) { box->setCurrentText(text); }
@@ -66,7 +66,7 @@ private slots:
         bool quietBehind = false;
         run.modals.then([&](QWidget*) {
             run.clock.advance(3000);
-            quietBehind = GameState().ShownCount == 0 && !FormSparvik->Napit->FTimer->Enabled();
+            quietBehind = gameState().ShownCount == 0 && !FormSparvik->Napit->FTimer->Enabled();
         });
         ProgramRun::type(typed);
         QVERIFY(run.modals.done());
@@ -131,15 +131,15 @@ private slots:
         player.newGame();
         for (int i = 0; i < 5; ++i)
             player.nextTick();
-        QVERIFY(GameState().TwistRange < 360);
+        QVERIFY(gameState().TwistRange < 360);
         run.modals.thenClose();
         ProgramRun::type("q");
-        QCOMPARE(GameState().TwistRange, 360);
+        QCOMPARE(gameState().TwistRange, 360);
         player.newGame();
-        RandomSeam::Script({7, 1});
+        RandomSeam::script({7, 1});
         player.nextTick();
         QCOMPARE(FormSparvik->Napit->FTimer->Interval(), 297);
-        QCOMPARE(GameState().TwistRange, 352);
+        QCOMPARE(gameState().TwistRange, 352);
     }
 
     void theDialogRebindsAndANewRunHasTheDefaults()

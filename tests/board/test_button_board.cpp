@@ -15,7 +15,7 @@ namespace {
 
 TGameState& state()
 {
-    return GameState();
+    return gameState();
 }
 
 // A whole Memory sequence: first, then second and first in turn.
@@ -225,12 +225,12 @@ private slots:
         QCOMPARE(state().ShownCount, 0);
         for (int n = 1; n <= 50; ++n) {
             const int range = std::max(360 - 8 * (n - 1), 8);
-            RandomSeam::Script({range - 1, (state().LastLit + 1) % 4});
+            RandomSeam::script({range - 1, (state().LastLit + 1) % 4});
             if (n == 1)
                 clock->advance(1);
             else
                 tick();
-            QVERIFY(RandomSeam::ScriptDone());
+            QVERIFY(RandomSeam::scriptDone());
             QCOMPARE(state().ShownCount, n);
             QCOMPARE(board->FTimer->Interval(), 289 + range);
         }
@@ -250,12 +250,12 @@ private slots:
         QFETCH(int, range);
         start(GameMode::Twisted);
         for (int n = 1; n < tick; ++n) {
-            RandomSeam::Script({0, (state().LastLit + 1) % 4});
+            RandomSeam::script({0, (state().LastLit + 1) % 4});
             this->tick();
         }
         ModalScript& modals = platform->modals;
         modals.thenClose();
-        RandomSeam::Script({range});
+        RandomSeam::script({range});
         this->tick();
         QCOMPARE(modals.seen(), QStringList{"Sparvik: scripted random value out of range"});
     }
@@ -276,7 +276,7 @@ private slots:
         int last = 0; // red after start-up
         if (before >= 0) {
             start(GameMode::Speedy);
-            RandomSeam::Script({before});
+            RandomSeam::script({before});
             tick();
             board->Tag = tagOf(GameMode::None);
             last = before;
@@ -285,9 +285,9 @@ private slots:
         std::vector<int> draws{last, last, 1 - last % 2};
         if (mode == GameMode::Twisted)
             draws.insert(draws.begin(), 0);
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         tick();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE(state().Sequence[0], draws.back());
         QCOMPARE(lit(), QList<int>{draws.back()});
     }
@@ -331,7 +331,7 @@ private slots:
     {
         board->show();
         start(GameMode::Speedy);
-        RandomSeam::Script({1, 0, 2, 3, 1});
+        RandomSeam::script({1, 0, 2, 3, 1});
         for (int n = 0; n < 5; ++n)
             tick();
         doubleClick(board->FBlue);
@@ -345,7 +345,7 @@ private slots:
 
     void memoryShowsEachLevelThenWaitsForItsPresses()
     {
-        RandomSeam::Script(alternating(2, 3));
+        RandomSeam::script(alternating(2, 3));
         start(GameMode::Memory);
         clock->advance(799);
         QVERIFY(lit().isEmpty());
@@ -361,10 +361,10 @@ private slots:
         // The new level's first lamp may be the one that ended the showing before.
         std::vector<int> fresh = alternating(0, 1);
         fresh[0] = 2;
-        RandomSeam::Script(fresh);
+        RandomSeam::script(fresh);
         board->ButtonPressed(2);
         QCOMPARE(correct, 1);
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE(state().Sequence[1], 1);
         QCOMPARE(state().LevelPresses, 0);
         QVERIFY(board->FTimer->Enabled());
@@ -392,9 +392,9 @@ private slots:
         std::vector<int> draws{3, 3, 1, 1, 1, 2, 0, 0};
         for (int i = 4; i < TGameState::SequenceLength; ++i)
             draws.push_back(i % 2 ? 1 : 3);
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         board->NewSequence();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE((QList<int>{state().Sequence.begin(), state().Sequence.begin() + 5}), (QList<int>{3, 1, 2, 0, 3}));
     }
 
@@ -427,7 +427,7 @@ private slots:
             sender->AllOff();
             sender->Tag = tagOf(GameMode::None);
         };
-        RandomSeam::Script(alternating(1, 2));
+        RandomSeam::script(alternating(1, 2));
         start(GameMode::Memory);
         showLevel();
         board->ButtonPressed(3);
@@ -543,11 +543,11 @@ private slots:
     void pressesDuringAShowingAreIgnored()
     {
         QFETCH(int, level);
-        RandomSeam::Script(alternating(1, 2));
+        RandomSeam::script(alternating(1, 2));
         start(GameMode::Memory);
         if (level == 2) {
             showLevel();
-            RandomSeam::Script(alternating(3, 0));
+            RandomSeam::script(alternating(3, 0));
             completeLevel();
             correct = 0;
         }
@@ -581,7 +581,7 @@ private slots:
         ModalScript& modals = platform->modals;
         modals.thenClose();
         start(GameMode::Speedy);
-        RandomSeam::Script({1});
+        RandomSeam::script({1});
         tick();
         QTest::mouseClick(board->FRed, Qt::LeftButton);
         QCOMPARE(modals.seen(), QStringList{"Sparvik: boom"});

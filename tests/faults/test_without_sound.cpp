@@ -55,7 +55,7 @@ private slots:
             ProgramRun::type("Eve");
             ProgramRun::key(Qt::Key_Return);
         });
-        Player::clickLamp((GameState().Sequence[GameState().CorrectCount] + 1) % 4);
+        Player::clickLamp((gameState().Sequence[gameState().CorrectCount] + 1) % 4);
         QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
         QCOMPARE(reported, report.isEmpty() ? report : report.arg(run.path("claps.wav")));
         QVERIFY(run.readFile("hiscrs.kvx").startsWith("Eve|2\r\n"));

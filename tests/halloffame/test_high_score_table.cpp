@@ -20,7 +20,7 @@ QByteArray tableFile(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += ToAnsi(line) + "\r\n";
+        bytes += toAnsi(line) + "\r\n";
     return bytes;
 }
 

@@ -32,7 +32,7 @@ private slots:
         clock = &platform->clock;
         // The main window as it leaves its own creation: a sliver, its design frame told.
         mainWindow = new QWidget;
-        SetDesignFrame(mainWindow, QSize(9, 48));
+        setDesignFrame(mainWindow, QSize(9, 48));
         SetFormLeft(mainWindow, 395);
         SetFormTop(mainWindow, 262);
         SetFormHeight(mainWindow, 10);

@@ -78,7 +78,7 @@ class TestBotGames : public QObject {
     {
         QByteArray bytes;
         for (const Row& row : table)
-            bytes += ToAnsi(row.name) + '|' + QByteArray::number(row.score) + "\r\n";
+            bytes += toAnsi(row.name) + '|' + QByteArray::number(row.score) + "\r\n";
         return bytes;
     }
 
@@ -321,7 +321,7 @@ private slots:
         // Thousands of applauses, played silently as on a machine without sound.
         programRun.setSoundsRecorded(false);
         programRun.setSoundDevice(false);
-        RandomSeam::Seed(rng.generate());
+        RandomSeam::seed(rng.generate());
         programRun.modals.otherwise([this](QWidget* w) { answer(w); });
         programRun.passSplash();
         Player player(programRun);

@@ -57,7 +57,7 @@ class TestMonkey : public QObject {
         run.reset(); // the windows of the last run go first
         run = std::make_unique<ProgramRun>();
         ++programRuns;
-        RandomSeam::Seed(rng.generate());
+        RandomSeam::seed(rng.generate());
         run->modals.otherwise([this](QWidget* w) { answer(w); });
         if (chance(2) == 0)
             run->passSplash();

@@ -4,11 +4,11 @@
 #include <QMessageBox>
 #include <QWidget>
 
-ModalScript::ModalScript() : previous_(Modality::SetHook([this](QWidget* window) { handle(window); })) {}
+ModalScript::ModalScript() : previous_(Modality::setHook([this](QWidget* window) { handle(window); })) {}
 
 ModalScript::~ModalScript()
 {
-    Modality::SetHook(std::move(previous_));
+    Modality::setHook(std::move(previous_));
 }
 
 ModalScript& ModalScript::then(Step step)

@@ -17,16 +17,16 @@ ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
     for (const QString& name : QDir(dir_.path()).entryList(QDir::Files))
         QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QDir::setCurrent(dir_.path());
-    CreateForms();
+    createForms();
     // The board seeds from the clock; every run of a test draws the same lamps.
-    RandomSeam::Seed(2001);
+    RandomSeam::seed(2001);
     FormSparvik->show();
     QApplication::setActiveWindow(FormSparvik);
 }
 
 ProgramRun::~ProgramRun()
 {
-    DestroyForms();
+    destroyForms();
     QDir::setCurrent(previousDir_);
 }
 

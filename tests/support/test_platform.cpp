@@ -6,32 +6,32 @@
 TestPlatform::TestPlatform()
 {
     Clock::setCurrent(&clock);
-    RandomSeam::Reset();
+    RandomSeam::reset();
     setSoundsRecorded(true);
     setSoundDevice(true);
-    ShellExecuteSeam::SetRecorder([this](const QUrl& url) { opened.append(url); });
+    ShellExecuteSeam::setRecorder([this](const QUrl& url) { opened.append(url); });
 }
 
 TestPlatform::~TestPlatform()
 {
-    ShellExecuteSeam::SetRecorder(nullptr);
-    MediaPlayerSeam::SetDevicePresent(std::nullopt);
-    MediaPlayerSeam::SetRecorder(nullptr);
-    RandomSeam::Reset();
+    ShellExecuteSeam::setRecorder(nullptr);
+    MediaPlayerSeam::setDevicePresent(std::nullopt);
+    MediaPlayerSeam::setRecorder(nullptr);
+    RandomSeam::reset();
     Clock::setCurrent(nullptr);
 }
 
 void TestPlatform::setSoundDevice(bool present)
 {
-    MediaPlayerSeam::SetDevicePresent(present);
+    MediaPlayerSeam::setDevicePresent(present);
 }
 
 void TestPlatform::setSoundsRecorded(bool recorded)
 {
     if (recorded)
-        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
+        MediaPlayerSeam::setRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
     else
-        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::setRecorder(nullptr);
 }
 
 QStringList TestPlatform::playedPaths() const

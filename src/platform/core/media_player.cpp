@@ -42,7 +42,7 @@ bool devicePresent()
 {
     if (devicePresentOverride)
         return *devicePresentOverride;
-    return soundDevice() && soundDevice()->Present();
+    return soundDevice() && soundDevice()->present();
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& problem)
@@ -103,7 +103,7 @@ void TMediaPlayer::Open()
     const QString path = QFileInfo(fileName_).absoluteFilePath();
     checkWave(path);
     if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
-        effect_ = device->Load(path, this);
+        effect_ = device->load(path, this);
     openPath_ = path;
 }
 
@@ -114,7 +114,7 @@ void TMediaPlayer::Play()
     if (recorder)
         recorder({openPath_, devicePresent()});
     else if (effect_)
-        soundDevice()->Play(effect_);
+        soundDevice()->play(effect_);
 }
 
 void TMediaPlayer::Close()
@@ -124,12 +124,12 @@ void TMediaPlayer::Close()
     openPath_.clear();
 }
 
-void MediaPlayerSeam::SetRecorder(std::function<void(const Playback&)> r)
+void MediaPlayerSeam::setRecorder(std::function<void(const Playback&)> r)
 {
     recorder = std::move(r);
 }
 
-void MediaPlayerSeam::SetDevicePresent(std::optional<bool> present)
+void MediaPlayerSeam::setDevicePresent(std::optional<bool> present)
 {
     devicePresentOverride = present;
 }

@@ -157,14 +157,14 @@ QString TextFile::ReadLn()
         }
         line.append(char(c));
     }
-    return FromAnsi(line);
+    return fromAnsi(line);
 }
 
 void TextFile::WriteLn(const QString& text)
 {
     if (!out_)
         throw EInOutError(QStringLiteral("File not open for output"));
-    const QByteArray line = ToAnsi(text) + "\r\n";
+    const QByteArray line = toAnsi(text) + "\r\n";
     for (qsizetype done = 0; done < line.size();) {
         errno = 0;
         const qint64 n = out_->write(line.constData() + done, line.size() - done);

@@ -26,7 +26,7 @@ public:
     // (an anchor) unless it is empty. A missing file is the viewer's to report.
     void HelpJump(const QString& topic);
 
-    static TApplication* Instance();
+    static TApplication* instance();
 
 private:
     QString helpFile_;

@@ -42,7 +42,7 @@ THelpViewer::THelpViewer()
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
 
-void THelpViewer::ShowHelp(const QString& file, const QString& topic)
+void THelpViewer::showHelp(const QString& file, const QString& topic)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
@@ -65,7 +65,7 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
     if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
-        CenterOnScreen(this);
+        centerOnScreen(this);
     show();
     raise();
     activateWindow();

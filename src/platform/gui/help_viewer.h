@@ -17,7 +17,7 @@ public:
     // Opens the file at its contents (the top) and then, unless the topic is empty, jumps to
     // the anchor of that name. A file that is missing or cannot be read is reported in a
     // message box, and the viewer stays as it was.
-    void ShowHelp(const QString& file, const QString& topic);
+    void showHelp(const QString& file, const QString& topic);
 
 private:
     void open(const QUrl& url);

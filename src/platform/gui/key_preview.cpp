@@ -31,9 +31,9 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
         return false;
     const QString text = key->text();
-    if (text.size() != 1 || !IsAnsiRepresentable(text.at(0)))
+    if (text.size() != 1 || !isAnsiRepresentable(text.at(0)))
         return false;
     // A key whose handler failed goes no further, as the handler's command stopped there.
-    const char ansi = ToAnsi(text).at(0);
+    const char ansi = toAnsi(text).at(0);
     return !runHandler([&] { onKeyPress_(ansi); });
 }

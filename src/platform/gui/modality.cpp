@@ -14,7 +14,7 @@
 namespace {
 
 Modality::Hook hook;
-int depth = 0;
+int openModals = 0;
 const char* const CenterProperty = "sparvikScreenCenter";
 
 // Ends the nested loop when its window hides.
@@ -37,14 +37,14 @@ private:
 
 } // namespace
 
-Modality::Hook Modality::SetHook(Hook h)
+Modality::Hook Modality::setHook(Hook h)
 {
     return std::exchange(hook, std::move(h));
 }
 
-int Modality::Depth()
+int Modality::depth()
 {
-    return depth;
+    return openModals;
 }
 
 void SetPositionScreenCenter(QWidget* window)
@@ -57,21 +57,21 @@ int ShowModal(QWidget* window)
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
         window->setProperty(CenterProperty, QVariant());
-        CenterOnScreen(window);
+        centerOnScreen(window);
     }
     window->setWindowModality(Qt::ApplicationModal);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog)
         dialog->setResult(0);
 
-    ++depth;
+    ++openModals;
     struct Leave {
-        ~Leave() { --depth; }
+        ~Leave() { --openModals; }
     } leave;
     if (hook) {
         window->show();
         if (center) // again, now that the frame is known
-            CenterOnScreen(window);
+            centerOnScreen(window);
         hook(window);
         window->hide();
     } else {
@@ -81,7 +81,7 @@ int ShowModal(QWidget* window)
         HideWatcher watcher(window, loop);
         window->show();
         if (center)
-            CenterOnScreen(window);
+            centerOnScreen(window);
         window->raise();
         window->activateWindow();
         if (window->isVisible())
