@@ -240,6 +240,10 @@ void TFormSparvik::ButtonNewGameClick(QObject*)
     const GameMode mode = gameModeOf(Tag);
     Napit->FTimer->SetInterval(gameModeInfo(mode).firstInterval);
     Napit->FTimer->SetEnabled(true);
+    // The sequence is reset a second time on purpose, with the timer already armed: the
+    // first reset clears the last game before the pause, this one is the one the new game
+    // starts from. NewSequence must come after the last reset, which would wipe the
+    // drawn Memory sequence and leave the first showing with nothing to show.
     Napit->ResetSequence();
     if (mode == GameMode::Memory)
         Napit->NewSequence();
@@ -247,6 +251,11 @@ void TFormSparvik::ButtonNewGameClick(QObject*)
 
 void TFormSparvik::ButtonTop10Click(QObject*)
 {
+    // The table is loaded twice on purpose. This first load, with no score, gives the tenth
+    // score of the selected mode's file as it is now; only then can the score be judged.
+    // Dropping it would judge the score against whatever table was loaded last (another
+    // mode's, or an older state of this one) and open the entry for a score that does not
+    // qualify, or keep it shut for one that does.
     FormTopTen->Prepare(-1);
     LowestTopScore = FormTopTen->HC->LowestScore();
     if (const GameMode mode = gameModeOf(Tag); mode != GameMode::None)
@@ -329,6 +338,10 @@ void TFormSparvik::CorrectPress(TPB*)
         return;
     const int t = StrToInt(LCDLabelScore->Caption());
     LabelLKM->setText(IntToStr(StrToInt(LabelLKM->text()) - 1));
+    // Level n is complete at the score n(n+1)/2. The labels follow up to the start of
+    // level 15 only, as designed: from there the level stays 15 and the count of presses
+    // goes on falling, through 0 to negative numbers. Extending the loop would change what
+    // a player beyond level 15 is shown.
     for (int n = 1; n <= 14; ++n) {
         if (t == n * (n + 1) / 2) {
             LabelLKM->setText(IntToStr(n + 1));
@@ -356,7 +369,9 @@ void TFormSparvik::WrongPress(TPB*)
         else
             LCDLabelScore->SetCaption(QStringLiteral("00"));
     }
-    Napit->Tag = 0;
+    // Also when no game ran. The board reads its mode again when this handler returns,
+    // which is how a game that ends here skips the Memory bookkeeping of the press.
+    Napit->Tag = tagOf(GameMode::None);
 }
 
 void TFormSparvik::FormKeyPress(QObject*, char Key)
@@ -374,6 +389,10 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
             return;
         }
     }
+    // A key bound to no lamp is a wrong press that never reaches the board, so the board's
+    // part of a wrong press is done here: the timer stops and the Twisted spread returns
+    // to its start. Without the reset the next Twisted game would start at the narrow
+    // spread this one reached.
     Napit->FTimer->SetEnabled(false);
     gameState().TwistRange = 360;
     WrongPress(Napit);

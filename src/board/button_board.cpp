@@ -92,6 +92,10 @@ void TPB::TimerTick(QObject*)
             return;
         }
         if (mode == GameMode::Speedy) {
+            // Faster by 8 ms a tick down to 340, then by 2: the 201st tick sets 0, and an
+            // interval of 0 keeps the timer quiet, so no lamp follows the 201st and the
+            // player can only press out the lamps shown. That is meant; a floor here would
+            // let a Speedy game run on for ever and change every long game's score.
             const int i = FTimer->Interval();
             FTimer->SetInterval(i > 340 ? i - 8 : i - 2);
         } else {
