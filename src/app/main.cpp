@@ -1,3 +1,4 @@
+#include "app/data_folder.h"
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "platform/gui/application.h"
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the game opens its files by relative names.
+    if (!DataFolder().enter())
+        return 1;
     TApplication app(argc, argv);
     app.SetHelpFile(defaultHelpFile());
     createForms();

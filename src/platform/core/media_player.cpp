@@ -50,39 +50,49 @@ bool devicePresent()
     throw EMCIDeviceError(QStringLiteral("Cannot play %1: %2.").arg(path, problem));
 }
 
+// The whole sound is held in memory while it plays; an applause needs a fraction of this.
+constexpr qint64 MaxWaveSize = 16 * 1024 * 1024;
+// A wave file has a handful of chunks before its sound: format, perhaps a list or a fact.
+constexpr int MaxChunksBeforeData = 32;
+
 // QSoundEffect loads in the background and reports a bad file only later, if at all; the
-// file is checked here so that Open fails at once, with the reason, as a device would.
-void checkWave(const QString& path)
+// file is checked here so that Open fails at once, with the reason, as a device would. It
+// is opened by `name` as given; `shown` only names it in the messages.
+void checkWave(const QString& name, const QString& shown)
 {
-    if (!QFileInfo(path).isFile())
-        refuse(path, QStringLiteral("the file does not exist"));
-    QFile file(path);
+    if (!QFileInfo(name).isFile())
+        refuse(shown, QStringLiteral("the file does not exist"));
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(path, QStringLiteral("the file cannot be read"));
+        refuse(shown, QStringLiteral("the file cannot be read"));
+    if (file.size() > MaxWaveSize)
+        refuse(shown, QStringLiteral("it is too large"));
 
     const QByteArray riff = file.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        refuse(path, QStringLiteral("it is not a wave file"));
+        refuse(shown, QStringLiteral("it is not a wave file"));
 
     bool pcm = false;
-    for (;;) {
+    for (int chunks = 0;; ++chunks) {
         const QByteArray header = file.read(8);
         if (header.size() < 8 || (header.startsWith("data") && !pcm))
-            refuse(path, pcm ? QStringLiteral("it holds no sound data") : QStringLiteral("it has no sound format"));
+            refuse(shown, pcm ? QStringLiteral("it holds no sound data") : QStringLiteral("it has no sound format"));
         if (header.startsWith("data"))
             return;
+        if (chunks == MaxChunksBeforeData)
+            refuse(shown, QStringLiteral("it holds no sound data"));
         const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
         const qint64 next = file.pos() + size + (size & 1); // chunks are padded to even length
         if (header.startsWith("fmt ")) {
             const QByteArray fmt = file.read(16);
             if (size < 16 || fmt.size() < 16)
-                refuse(path, QStringLiteral("its sound format is damaged"));
+                refuse(shown, QStringLiteral("its sound format is damaged"));
             const auto format = qFromLittleEndian<quint16>(fmt.constData());
             const auto channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
             const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
             const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
             if (format != 1 || channels == 0 || rate == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
-                refuse(path, QStringLiteral("its sound is not plain PCM audio"));
+                refuse(shown, QStringLiteral("its sound is not plain PCM audio"));
             pcm = true;
         }
         file.seek(next);
@@ -100,11 +110,14 @@ void TMediaPlayer::Open()
     Close();
     if (fileName_.isEmpty())
         throw EMCIDeviceError(QStringLiteral("Cannot play: no sound file is named."));
-    const QString path = QFileInfo(fileName_).absoluteFilePath();
-    checkWave(path);
+    // The file is opened by its name as given, which the system resolves against the current
+    // folder: an absolute path made through a QString would lose a folder name that is not
+    // UTF-8.
+    const QString shown = QFileInfo(fileName_).absoluteFilePath();
+    checkWave(fileName_, shown);
     if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
-        effect_ = device->load(path, this);
-    openPath_ = path;
+        effect_ = device->load(fileName_, this);
+    openPath_ = shown;
 }
 
 void TMediaPlayer::Play()

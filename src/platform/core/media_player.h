@@ -7,7 +7,8 @@
 
 // The toolkit's media player on the wave-audio device: Open readies the file named by
 // FileName, Play starts it and returns at once. A file that cannot be played raises
-// EMCIDeviceError at Open. Without a sound device the player works but stays silent.
+// EMCIDeviceError at Open, as does one too large to hold while it plays. Without a sound
+// device the player works but stays silent.
 class TMediaPlayer : public QObject {
     Q_OBJECT
 
@@ -25,7 +26,7 @@ public:
 
 private:
     QString fileName_;
-    QString openPath_; // the absolute path while open, empty while closed
+    QString openPath_; // the absolute path while open, empty while closed; for showing only
     QObject* effect_ = nullptr; // from the sound module
 };
 
@@ -33,7 +34,7 @@ private:
 // so they need no sound card and nothing reaches the speakers.
 namespace MediaPlayerSeam {
 struct Playback {
-    QString path; // absolute
+    QString path; // absolute, as shown
     bool audible; // a sound device was there to play it
 };
 // While a recorder is installed, Play hands the playback to it instead of the device.

@@ -13,7 +13,8 @@ public:
 
     // Whether the machine has an audio output.
     virtual bool present() const = 0;
-    // An effect readied on the wave file at path, deleted with owner.
+    // An effect readied on the wave file at path (a relative one from the current folder),
+    // deleted with owner.
     virtual QObject* load(const QString& path, QObject* owner) const = 0;
     virtual void play(QObject* effect) const = 0;
 };

@@ -15,8 +15,9 @@ public:
     THelpViewer();
 
     // Opens the file at its contents (the top) and then, unless the topic is empty, jumps to
-    // the anchor of that name. A file that is missing or cannot be read is reported in a
-    // message box, and the viewer stays as it was.
+    // the anchor of that name. A file that is missing or cannot be read, or one too large or
+    // nested too deep to lay out in reasonable time, is reported in a message box, and the
+    // viewer stays as it was.
     void showHelp(const QString& file, const QString& topic);
 
 private:
