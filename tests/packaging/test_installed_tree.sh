@@ -1,8 +1,9 @@
 #!/bin/sh
-# `cmake --install` into a temporary prefix, and into a staging folder (DESTDIR) for another
-# prefix: every file in its place, `bin/sparvik` the game itself, no path of the build or
-# source tree in any installed file, and the installed game starting in the player's data
-# folder with its first-run files. Arguments: the build tree and the source tree.
+# `cmake --install --strip`, as a package installs, into a temporary prefix and into a
+# staging folder (DESTDIR) for another prefix: every file in its place, `bin/sparvik` the
+# game itself, no path of the build or source tree in any installed file, and the
+# installed game starting in the player's data folder with its first-run files.
+# Arguments: the build tree and the source tree.
 set -eu
 build="$1"
 source="$2"
@@ -12,6 +13,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 same() { cmp -s "$1" "$2" || fail "$2 is not a copy of $1"; }
+sanitized=$(grep -c '^SPARVIK_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" || true)
 
 # The installed tree under $1.
 check_tree() {
@@ -30,7 +32,9 @@ check_tree() {
   done
 
   # The program finds its files from its own folder: nothing installed names a path of
-  # the build, so that builds in different folders install the same bytes.
+  # the build, so that builds in different folders install the same bytes. (A sanitizer's
+  # build names its sources for its reports; it is never installed.)
+  [ "$sanitized" = 0 ] || return 0
   for tree in "$build" "$source"; do
     found=$(grep -rlF "$tree" "$root" || true)
     [ -z "$found" ] || fail "$found names $tree"
@@ -39,10 +43,10 @@ check_tree() {
   done
 }
 
-cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
+cmake --install "$build" --strip --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
 check_tree "$work/prefix"
 
-DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sparvik > "$work/stage.log" || { cat "$work/stage.log"; fail "staged install"; }
+DESTDIR="$work/stage" cmake --install "$build" --strip --prefix /opt/sparvik > "$work/stage.log" || { cat "$work/stage.log"; fail "staged install"; }
 check_tree "$work/stage/opt/sparvik"
 
 # The installed game fills a fresh data folder and runs there.
