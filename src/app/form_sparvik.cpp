@@ -357,7 +357,7 @@ void TFormSparvik::WrongPress(TPB*)
         Napit->AllOn();
         Napit->ResetSequence();
         MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
-                   QStringLiteral("              ***  Game over  ***"));
+                   QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt);
         Napit->AllOff();
         if (mode == GameMode::Memory) {
             LabelLKM->setText(QStringLiteral("1"));

@@ -3,6 +3,8 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "platform/core/random.h"
+#include "platform/gui/key_guard.h"
+#include "support/keyboard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 
 ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
 {
+    // The game's windows take no key in their first moments: the script lets those pass.
+    modals.reactAfter(&clock, KeyGuard::HurryMs);
     const QString firstRun = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun");
     for (const QString& name : QDir(firstRun).entryList(QDir::Files))
         QFile::copy(firstRun + QLatin1Char('/') + name, path(name));
@@ -74,11 +78,15 @@ QWidget* keyTarget()
 
 void ProgramRun::type(const QString& text)
 {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+    Keyboard::type(keyTarget(), text);
 }
 
 void ProgramRun::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(keyTarget(), key, modifiers);
+    Keyboard::key(keyTarget(), key, modifiers);
+}
+
+void ProgramRun::autoRepeat(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
+{
+    Keyboard::autoRepeat(keyTarget(), key, repeats, modifiers);
 }
