@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/game_mode.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -54,8 +56,8 @@ public:
     TLabel3D* Label2;
     TLabel3D* LabelLKM;
 
-    // The selected game mode: 1 "Speedy", 2 "Memory", 3 "Twisted".
-    int Tag = 1;
+    // The selected game mode, a GameMode value; never None.
+    int Tag = tagOf(GameMode::Speedy);
 
     void FormCreate(QObject* Sender);
     void RadioGroupGamesClick(QObject* Sender);

@@ -13,12 +13,12 @@ int main(int argc, char** argv)
         return 1;
     TApplication app(argc, argv);
     // Chosen once: the game keeps no settings, so every run asks the desktop again.
-    Language::Install(Language::FromDesktop());
-    app.SetHelpFile(DefaultHelpFile());
-    CreateForms();
+    Language::install(Language::fromDesktop());
+    app.SetHelpFile(defaultHelpFile());
+    createForms();
     FormSparvik->show();
     FormSplash->raise();
     const int result = app.exec();
-    DestroyForms();
+    destroyForms();
     return result;
 }

@@ -9,7 +9,7 @@ TPeliNappi::TPeliNappi(QWidget* owner, TVari vari)
     : TImage(owner), FVari(vari), FImages(new TImageList(this))
 {
     UpdateBitmaps();
-    UpdateAccessibleText();
+    updateAccessibleText();
 }
 
 void TPeliNappi::SetVari(TVari vari)
@@ -18,13 +18,13 @@ void TPeliNappi::SetVari(TVari vari)
         return;
     FVari = vari;
     UpdateBitmaps();
-    UpdateAccessibleText();
+    updateAccessibleText();
 }
 
 void TPeliNappi::SetOnOff(bool on)
 {
     FOnOff = on;
-    UpdateAccessibleText();
+    updateAccessibleText();
     repaint();
 }
 
@@ -65,7 +65,7 @@ void TPeliNappi::Paint()
     TImage::Paint();
 }
 
-void TPeliNappi::UpdateAccessibleText()
+void TPeliNappi::updateAccessibleText()
 {
     static const char* const names[] = {QT_TR_NOOP("Punainen nappi"), QT_TR_NOOP("Sininen nappi"),
                                         QT_TR_NOOP("Vihreä nappi"), QT_TR_NOOP("Keltainen nappi")};

@@ -36,7 +36,7 @@ protected:
 
 private:
     // A screen reader's name for the lamp is its colour, its description the state.
-    void UpdateAccessibleText();
+    void updateAccessibleText();
 
     TVari FVari;
     bool FOnOff = false;

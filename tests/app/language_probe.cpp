@@ -7,6 +7,6 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::puts(qPrintable(Language::FromDesktop()));
+    std::puts(qPrintable(Language::fromDesktop()));
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
 #include "platform/core/language.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/help_viewer.h"
 #include "shell/form_about.h"
 #include "shell/help_file.h"
@@ -197,12 +196,7 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup()
-    {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        Language::Install(Language::Finnish);
-    }
+    void cleanup() { Language::install(Language::Finnish); }
 
     // The desktop's UI languages as the program sees them at start-up.
     void theDesktopsFirstLanguageThatWeHaveWins_data()
@@ -249,7 +243,7 @@ private slots:
     void everyWindowSpeaksTheLanguageAndFits()
     {
         QFETCH(QString, language);
-        Language::Install(language);
+        Language::install(language);
         Texts texts(language);
         ProgramRun run;
         run.passSplash();
@@ -281,12 +275,12 @@ private slots:
         QCOMPARE(run.modals.unexpected(), QStringList());
 
         // The help viewer's title is the help file's, the file of the language.
-        const QString helpFile = DefaultHelpFile();
+        const QString helpFile = defaultHelpFile();
         QFile file(helpFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()), qPrintable(helpFile));
         THelpViewer help;
-        help.ShowHelp(helpFile, QString());
+        help.showHelp(helpFile, QString());
         texts.allow(help.findChild<QTextBrowser*>()->documentTitle());
         texts.window(&help);
 
@@ -313,7 +307,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, undo);
-        Language::Install(language);
+        Language::install(language);
         QLineEdit field;
         const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QVERIFY(menu->actions().value(0));

@@ -13,7 +13,7 @@
     {                                                 \
         TApplication app(argc, argv);                 \
         app.setAttribute(Qt::AA_Use96Dpi, true);      \
-        Language::Install(Language::Finnish);         \
+        Language::install(Language::Finnish);         \
         TestObject tc;                                \
         QTEST_SET_MAIN_SOURCE_PATH                    \
         return QTest::qExec(&tc, argc, argv);         \

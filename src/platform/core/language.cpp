@@ -12,7 +12,7 @@ const QString Language::Swedish = QStringLiteral("sv");
 
 namespace {
 
-QString current = Language::Finnish;
+QString installed = Language::Finnish;
 QPointer<QTranslator> game;
 QPointer<QTranslator> toolkit;
 
@@ -36,7 +36,7 @@ QTranslator* load(const QString& name, const QString& folder)
 
 } // namespace
 
-QString Language::Choose(const QStringList& uiLanguages)
+QString Language::choose(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
         switch (QLocale(name).language()) {
@@ -53,16 +53,16 @@ QString Language::Choose(const QStringList& uiLanguages)
     return Finnish;
 }
 
-QString Language::FromDesktop()
+QString Language::fromDesktop()
 {
-    return Choose(QLocale::system().uiLanguages());
+    return choose(QLocale::system().uiLanguages());
 }
 
-void Language::Install(const QString& language)
+void Language::install(const QString& language)
 {
     remove(game);
     remove(toolkit);
-    current = language;
+    installed = language;
     // The game's own texts are Finnish: only the other languages have a catalogue.
     if (language != Finnish)
         game = load(QStringLiteral("sparvik_") + language, QStringLiteral(":/i18n"));
@@ -74,7 +74,7 @@ void Language::Install(const QString& language)
         toolkit = load(QStringLiteral("qt_") + language, folder);
 }
 
-QString Language::Current()
+QString Language::current()
 {
-    return current;
+    return installed;
 }

@@ -14,15 +14,15 @@ public:
 
     // The first of the desktop's UI languages (most wanted first) that the game has;
     // Finnish when none is, and for the C locale.
-    static QString Choose(const QStringList& uiLanguages);
+    static QString choose(const QStringList& uiLanguages);
     // The choice for this desktop, from QLocale's UI languages (which follow LANGUAGE,
     // LC_ALL, LC_MESSAGES and LANG).
-    static QString FromDesktop();
+    static QString fromDesktop();
 
     // Puts the catalogues of the language in place, replacing those of an earlier call.
     // A catalogue of Qt's that the system lacks leaves Qt's texts as they are.
-    static void Install(const QString& language);
+    static void install(const QString& language);
 
     // The language installed last; Finnish before any.
-    static QString Current();
+    static QString current();
 };

@@ -18,7 +18,7 @@ public:
     // the anchor of that name. A file that is missing or cannot be read, or one too large or
     // nested too deep to lay out in reasonable time, is reported in a message box, and the
     // viewer stays as it was.
-    void ShowHelp(const QString& file, const QString& topic);
+    void showHelp(const QString& file, const QString& topic);
 
 private:
     static QString caption();
