@@ -38,15 +38,28 @@
 namespace {
 
 // The texts that stay as they are in every language, and the names of people and things.
-const QSet<QString> Fixed = {
-    QStringLiteral("Speedy"), QStringLiteral("Memory"), QStringLiteral("Twisted"),
-    QStringLiteral("              ***  Game over  ***"), QStringLiteral("Hall of Fame - Speedy"),
-    QStringLiteral("Hall of Fame - Memory"), QStringLiteral("Hall of Fame - Twisted"), QStringLiteral("Hall of Fame"),
-    QStringLiteral("Sparvik"), QStringLiteral("Sparvik v2.2"), QStringLiteral("Sparvik Top 10"), QStringLiteral("OK"),
-    QStringLiteral("&Top 10"), QStringLiteral("Visit Sparvik's Homepage in URL"), QStringLiteral("for the latest version !"),
-    QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
-    QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki"), QStringLiteral("Ilona Saarnio"),
-    QStringLiteral("Onni Lahdenperä"), QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")};
+const QSet<QString> Fixed = {QStringLiteral("Speedy"),
+                             QStringLiteral("Memory"),
+                             QStringLiteral("Twisted"),
+                             QStringLiteral("              ***  Game over  ***"),
+                             QStringLiteral("Hall of Fame - Speedy"),
+                             QStringLiteral("Hall of Fame - Memory"),
+                             QStringLiteral("Hall of Fame - Twisted"),
+                             QStringLiteral("Hall of Fame"),
+                             QStringLiteral("Sparvik"),
+                             QStringLiteral("Sparvik v2.2"),
+                             QStringLiteral("Sparvik Top 10"),
+                             QStringLiteral("OK"),
+                             QStringLiteral("&Top 10"),
+                             QStringLiteral("Visit Sparvik's Homepage in URL"),
+                             QStringLiteral("for the latest version !"),
+                             QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
+                             QStringLiteral("Aatu Kivelä"),
+                             QStringLiteral("Hilla Virkki"),
+                             QStringLiteral("Ilona Saarnio"),
+                             QStringLiteral("Onni Lahdenperä"),
+                             QStringLiteral("Eero Pihlaja"),
+                             QStringLiteral("Venla Korpimaa")};
 
 // A mnemonic's ampersand and the blanks around a caption are no part of what is read.
 QString plain(QString text)
@@ -119,7 +132,8 @@ public:
         static const QRegularExpression withNumber(QStringLiteral("^(.+): \\d+$"));
         if (const auto m = withNumber.match(t); m.hasMatch() && known_.contains(m.captured(1)))
             return;
-        strangers_ << QStringLiteral("%1 of %2: \"%3\"").arg(QLatin1String(what), where->metaObject()->className(), shown);
+        strangers_
+            << QStringLiteral("%1 of %2: \"%3\"").arg(QLatin1String(what), where->metaObject()->className(), shown);
     }
 
     const QStringList& strangers() const { return strangers_; }
@@ -149,8 +163,9 @@ private:
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             text(radio->text(), w, "item");
             const QStyle* style = radio->style();
-            fits(radio->text(), radio->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
-                                    - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio));
+            fits(radio->text(),
+                 radio->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+                     - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio));
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             text(button->text(), w, "button");
             fits(button->text(), button->width() - 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin));
@@ -202,18 +217,38 @@ private slots:
     void theDesktopsFirstLanguageThatWeHaveWins_data()
     {
         QTest::addColumn<QString>("language"); // LANGUAGE, a list most wanted first
-        QTest::addColumn<QString>("lang");     // LANG
+        QTest::addColumn<QString>("lang"); // LANG
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("fi") << "" << "fi_FI.UTF-8" << "fi";
-        QTest::newRow("en_GB") << "" << "en_GB.UTF-8" << "en";
-        QTest::newRow("en_US:fi") << "en_US:fi" << "fi_FI.UTF-8" << "en";
-        QTest::newRow("fi:en") << "fi:en" << "en_US.UTF-8" << "fi";
-        QTest::newRow("sv_FI") << "" << "sv_FI.UTF-8" << "sv";
-        QTest::newRow("de_DE") << "" << "de_DE.UTF-8" << "fi";
-        QTest::newRow("de:en") << "de:en" << "de_DE.UTF-8" << "en";
-        QTest::newRow("C") << "" << "C" << "fi";
-        QTest::newRow("POSIX") << "" << "POSIX" << "fi";
-        QTest::newRow("unset") << "" << "" << "fi";
+        QTest::newRow("fi") << ""
+                            << "fi_FI.UTF-8"
+                            << "fi";
+        QTest::newRow("en_GB") << ""
+                               << "en_GB.UTF-8"
+                               << "en";
+        QTest::newRow("en_US:fi") << "en_US:fi"
+                                  << "fi_FI.UTF-8"
+                                  << "en";
+        QTest::newRow("fi:en") << "fi:en"
+                               << "en_US.UTF-8"
+                               << "fi";
+        QTest::newRow("sv_FI") << ""
+                               << "sv_FI.UTF-8"
+                               << "sv";
+        QTest::newRow("de_DE") << ""
+                               << "de_DE.UTF-8"
+                               << "fi";
+        QTest::newRow("de:en") << "de:en"
+                               << "de_DE.UTF-8"
+                               << "en";
+        QTest::newRow("C") << ""
+                           << "C"
+                           << "fi";
+        QTest::newRow("POSIX") << ""
+                               << "POSIX"
+                               << "fi";
+        QTest::newRow("unset") << ""
+                               << ""
+                               << "fi";
     }
     void theDesktopsFirstLanguageThatWeHaveWins()
     {
@@ -278,13 +313,15 @@ private slots:
         const QString helpFile = defaultHelpFile();
         QFile file(helpFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()), qPrintable(helpFile));
+        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()),
+                 qPrintable(helpFile));
         THelpViewer help;
         help.showHelp(helpFile, QString());
         texts.allow(help.findChild<QTextBrowser*>()->documentTitle());
         texts.window(&help);
 
-        QVERIFY2(texts.strangers().isEmpty(), qPrintable(QStringLiteral("not in the language:\n  ") + joined(texts.strangers())));
+        QVERIFY2(texts.strangers().isEmpty(),
+                 qPrintable(QStringLiteral("not in the language:\n  ") + joined(texts.strangers())));
         QVERIFY2(texts.clipped().isEmpty(), qPrintable(QStringLiteral("clipped:\n  ") + joined(texts.clipped())));
 
         // The Memory captions stand clear of the numbers beside them.
@@ -299,9 +336,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("undo");
-        QTest::newRow("fi") << "fi" << "&Kumoa";
-        QTest::newRow("en") << "en" << "&Undo";
-        QTest::newRow("sv") << "sv" << "&Ångra";
+        QTest::newRow("fi") << "fi"
+                            << "&Kumoa";
+        QTest::newRow("en") << "en"
+                            << "&Undo";
+        QTest::newRow("sv") << "sv"
+                            << "&Ångra";
     }
     void qtsOwnTextsFollow()
     {

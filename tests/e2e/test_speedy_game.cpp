@@ -14,8 +14,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("menu"); // the letters of the menu and its item that end the game
         QTest::addColumn<QString>("exit");
-        QTest::newRow("Finnish") << "fi" << "p" << "l"; // "Peli", "Lopeta"
-        QTest::newRow("English") << "en_GB" << "g" << "x"; // "Game", "Exit"
+        QTest::newRow("Finnish") << "fi"
+                                 << "p"
+                                 << "l"; // "Peli", "Lopeta"
+        QTest::newRow("English") << "en_GB"
+                                 << "g"
+                                 << "x"; // "Game", "Exit"
     }
     void aGameByKeysEndsInTheHallOfFameAndTheFile()
     {

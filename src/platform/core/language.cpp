@@ -40,14 +40,10 @@ QString Language::choose(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
         switch (QLocale(name).language()) {
-        case QLocale::Finnish:
-            return Finnish;
-        case QLocale::English:
-            return English;
-        case QLocale::Swedish:
-            return Swedish;
-        default:
-            break;
+        case QLocale::Finnish: return Finnish;
+        case QLocale::English: return English;
+        case QLocale::Swedish: return Swedish;
+        default: break;
         }
     }
     return Finnish;
