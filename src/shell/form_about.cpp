@@ -57,7 +57,7 @@ QStringList memoLines(const QFontMetricsF& metrics)
     return QStringList{
                QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
                QStringLiteral("(c) 2001 Sparvik-tiimi"),
-               QStringLiteral("Kaikki oikeudet pidätetään."),
+               QStringLiteral("Vapaa ohjelma, lisenssi GPL-3.0-or-later."),
                QString(),
                QStringLiteral("LCDLabel-komponentti: Kalervo Mäntylä"),
                QString(),

@@ -107,7 +107,8 @@ private slots:
         const QStringList lines = memoLines();
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"));
-        QVERIFY(!lines[1].isEmpty() && !lines[2].isEmpty() && !lines[4].isEmpty());
+        QVERIFY(!lines[1].isEmpty() && !lines[4].isEmpty());
+        QVERIFY2(lines[2].contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines[2]));
         QCOMPARE(lines[3], QString());
         QCOMPARE(lines[5], QString());
         const QRegularExpression headings(R"(^\*\*\* \S.* \*\*\* +\*\*\* \S.* \*\*\* *$)");
@@ -120,6 +121,13 @@ private slots:
         QCOMPARE(about->Memo1->palette().color(QPalette::Base), Colors::clBtnFace());
         for (QTextBlock b = about->Memo1->document()->begin(); b.isValid(); b = b.next())
             QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    void everyMemoLineFitsOnOneLine()
+    {
+        about->show(); // lays the memo out
+        for (QTextBlock b = about->Memo1->document()->begin(); b.isValid(); b = b.next())
+            QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
     }
 
     void theCreditColumnsReadAligned()
