@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char* const DesignFrameProperty = "sparvikDesignFrame";
@@ -36,6 +38,21 @@ void applyDesignedSize(QWidget* window, QSize designed)
     window->setFixedSize(client.expandedTo(QSize(1, 1)));
 }
 
+// The screen the window stands on: the one under its middle, else the one it was given.
+QScreen* screenOf(const QWidget* window)
+{
+    if (QScreen* under = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return under;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The start of a span of `length` moved just enough to lie within [low, high); when it
+// cannot, the span starts at `low`.
+int fitted(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length));
+}
+
 } // namespace
 
 void SetDesignFrame(QWidget* window, QSize frame)
@@ -46,21 +63,25 @@ void SetDesignFrame(QWidget* window, QSize frame)
 void SetFormLeft(QWidget* window, int left)
 {
     window->move(left, window->pos().y());
+    KeepOnScreen(window);
 }
 
 void SetFormTop(QWidget* window, int top)
 {
     window->move(window->pos().x(), top);
+    KeepOnScreen(window);
 }
 
 void SetFormWidth(QWidget* window, int width)
 {
     applyDesignedSize(window, QSize(width, designedSize(window).height()));
+    KeepOnScreen(window);
 }
 
 void SetFormHeight(QWidget* window, int height)
 {
     applyDesignedSize(window, QSize(designedSize(window).width(), height));
+    KeepOnScreen(window);
 }
 
 int FormLeft(const QWidget* window)
@@ -83,7 +104,21 @@ void CenterOnScreen(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint fit(fitted(frame.x(), frame.width(), area.left(), area.left() + area.width()),
+                     fitted(frame.y(), frame.height(), area.top(), area.top() + area.height()));
+    if (fit != frame.topLeft())
+        window->move(window->pos() + (fit - frame.topLeft()));
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -63,9 +64,19 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
         open(anchor);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
-    if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
+    // The first opening stands in sight, not in a corner, and no larger than the screen;
+    // placed again once shown, when the frame is known.
+    const bool first = !testAttribute(Qt::WA_Moved);
+    const auto place = [this] {
+        if (const QScreen* screen = this->screen())
+            resize(size().boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size())));
         CenterOnScreen(this);
+    };
+    if (first)
+        place();
     show();
+    if (first)
+        place();
     raise();
     activateWindow();
 }

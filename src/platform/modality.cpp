@@ -65,10 +65,11 @@ int ShowModal(QWidget* window)
     struct Leave {
         ~Leave() { --depth; }
     } leave;
+    // Placed again once shown, now that the frame is known.
+    const auto place = [&] { center ? CenterOnScreen(window) : KeepOnScreen(window); };
     if (hook) {
         window->show();
-        if (center) // again, now that the frame is known
-            CenterOnScreen(window);
+        place();
         hook(window);
         window->hide();
     } else {
@@ -77,8 +78,7 @@ int ShowModal(QWidget* window)
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
-        if (center)
-            CenterOnScreen(window);
+        place();
         window->raise();
         window->activateWindow();
         if (window->isVisible())
