@@ -25,10 +25,11 @@ check_tree() {
   same "$source/resources/Sparvik.hlp" "$root/share/sparvik/Sparvik.hlp"
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
-  for size in 16 22 24 32 48 64 128 256; do
+  for size in 16 22 24 32 48 64 128 256 512; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/sparvik.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
   done
+  same "$source/resources/icons/hicolor/scalable/apps/sparvik.svg" "$root/share/icons/hicolor/scalable/apps/sparvik.svg"
 
   grep -qF "exec \"$prefix/libexec/sparvik/sparvik\"" "$root/bin/sparvik" || fail "the launcher does not start $prefix's program"
   grep -qF "\"$prefix/share/sparvik/\$f\"" "$root/bin/sparvik" || fail "the launcher does not take $prefix's first-run files"
