@@ -2,6 +2,7 @@
 
 #include "platform/form_bounds.h"
 #include "platform/modality.h"
+#include "platform/system_colors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,8 +15,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
 const QString Caption = QStringLiteral("Ohje");
+
+// The help's colours come from the palette, so that it reads in light and dark themes
+// alike: headings and links in the link colour where that stands out from the page as body
+// text must (else in the text colour), table headers on the alternate ground.
+QString helpStyle(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QColor link = palette.color(QPalette::Link);
+    const QColor accent = Colors::ContrastRatio(link, palette.color(QPalette::Base)) >= 4.5 ? link : text;
+    return QStringLiteral("h1, h2, a[href] { color: %1; } th { color: %2; background-color: %3; }")
+        .arg(accent.name(), text.name(), palette.color(QPalette::AlternateBase).name());
 }
+
+} // namespace
 
 THelpViewer::THelpViewer()
     : browser_(new QTextBrowser), contents_(new QPushButton(QStringLiteral("&Sisällys"))),
@@ -83,6 +98,17 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
 
 void THelpViewer::open(const QUrl& url)
 {
+    browser_->document()->setDefaultStyleSheet(helpStyle(palette()));
     // The help file's name does not say it is HTML.
     browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void THelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new theme: the page again in its colours.
+    if (event->type() == QEvent::PaletteChange && !browser_->source().isEmpty()) {
+        browser_->document()->setDefaultStyleSheet(helpStyle(palette()));
+        browser_->reload();
+    }
 }

@@ -17,6 +17,9 @@ public:
     // message box, and the viewer stays as it was.
     void ShowHelp(const QString& file, const QString& topic);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void open(const QUrl& url);
 
