@@ -25,6 +25,7 @@ check_tree() {
   same "$source/resources/Sparvik.hlp" "$root/share/sparvik/Sparvik.hlp"
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
+  same "$source/packaging/sparvik.6" "$root/share/man/man6/sparvik.6"
   for size in 16 22 24 32 48 64 128 256 512; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/sparvik.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
