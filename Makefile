@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build check bench fuzz deps-run deps-test deps-check deps-bench
+.PHONY: run test build check bench fuzz reproducible package deps-run deps-test deps-check deps-bench
 
 run: deps-run
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -33,7 +33,7 @@ check: deps-check
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARVIK_SANITIZE=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(SANITIZER_ENV) $(SOAK_SIZES) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz
+	@$(MAKE) --no-print-directory fuzz reproducible package
 
 # Fuzzes the table reader for FUZZ_SECONDS from the committed seeds (clang's libFuzzer).
 FUZZ_DIR ?= build-fuzz
@@ -48,6 +48,14 @@ fuzz: deps-check
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(SANITIZER_ENV) TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_DIR)/tests/fuzz/fuzz_table_reader -max_len=4096 \
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(abspath $(FUZZ_DIR))/corpus $(CURDIR)/tests/fuzz/corpus
+
+# Two builds of the last commit, in folders of different names, install byte-identical trees.
+reproducible: deps-check
+	tests/packaging/check_reproducible.sh . build-reproducible $(JOBS)
+
+# The last commit built into a Debian package, which lintian passes without errors or warnings.
+package: deps-check
+	tests/packaging/check_debian_package.sh . build-package $(JOBS)
 
 # Each command installs only the Debian packages its purpose needs.
 deps-run deps-test deps-check deps-bench:
