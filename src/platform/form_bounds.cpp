@@ -35,7 +35,16 @@ void applyDesignedSize(QWidget* window, QSize designed)
     const bool speck = designed.width() <= frame.width() || designed.height() <= frame.height();
     const QSize actualFrame = window->frameGeometry().size() - window->geometry().size();
     const QSize client = speck ? designed - actualFrame : designed - frame;
+    const QSize before = window->size();
     window->setFixedSize(client.expandedTo(QSize(1, 1)));
+    // Where the window system places windows itself (Wayland), a growing window keeps the
+    // corner it was mapped at, past the screen's edge if need be; mapped again at its
+    // working size, it is placed anew where it fits.
+    if (!speck && window->isVisible() && window->size() != before
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->hide();
+        window->show();
+    }
 }
 
 // The screen the window stands on: the one under its middle, else the one it was given.

@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 
 // One run of the built game as a player starts it: through the launcher, on the given X
-// display, with a fresh temporary folder as XDG_DATA_HOME.
+// display or Wayland compositor, with a fresh temporary folder as XDG_DATA_HOME.
 class GameRun {
 public:
-    explicit GameRun(const QString& display);
+    enum class WindowSystem { X11, Wayland };
+
+    // `display` is the X display (DISPLAY) or the compositor's socket (WAYLAND_DISPLAY).
+    explicit GameRun(const QString& display, WindowSystem system = WindowSystem::X11);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
