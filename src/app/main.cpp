@@ -1,11 +1,15 @@
+#include "app/data_folder.h"
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the game opens its files by relative names.
+    if (!DataFolder().enter())
+        return 1;
     TApplication app(argc, argv);
     app.SetHelpFile(DefaultHelpFile());
     CreateForms();

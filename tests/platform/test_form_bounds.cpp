@@ -1,4 +1,4 @@
-#include "platform/form_bounds.h"
+#include "platform/gui/form_bounds.h"
 #include "support/test_main.h"
 
 #include <QScreen>

@@ -1,0 +1,133 @@
+#include "platform/gui/form_bounds.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char* const DesignFrameProperty = "sparvikDesignFrame";
+const char* const DesignedSizeProperty = "sparvikDesignedSize";
+
+QSize designFrame(const QWidget* window)
+{
+    return window->property(DesignFrameProperty).toSize();
+}
+
+// The size last given in the designed terms; before any, the frame's size as it stands.
+QSize designedSize(const QWidget* window)
+{
+    const QVariant size = window->property(DesignedSizeProperty);
+    return size.isValid() ? size.toSize() : window->frameGeometry().size();
+}
+
+// Sizes the window for a designed outer size. Where the designed frame fits, the client
+// area comes out as designed and this window system's own frame goes around it. A size
+// that leaves the designed frame no room (the speck the main window waits as) is no real
+// window and is taken as it stands.
+void applyDesignedSize(QWidget* window, QSize designed)
+{
+    window->setProperty(DesignedSizeProperty, designed);
+    const QSize frame = designFrame(window);
+    const bool speck = designed.width() <= frame.width() || designed.height() <= frame.height();
+    const QSize actualFrame = window->frameGeometry().size() - window->geometry().size();
+    const QSize client = speck ? designed - actualFrame : designed - frame;
+    const QSize before = window->size();
+    window->setFixedSize(client.expandedTo(QSize(1, 1)));
+    // Where the window system places windows itself (Wayland), a growing window keeps the
+    // corner it was mapped at, past the screen's edge if need be; mapped again at its
+    // working size, it is placed anew where it fits.
+    if (!speck && window->isVisible() && window->size() != before
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->hide();
+        window->show();
+    }
+}
+
+// The screen the window stands on: the one under its middle, else the one it was given.
+QScreen* screenOf(const QWidget* window)
+{
+    if (QScreen* under = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return under;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The start of a span of `length` moved just enough to lie within [low, high); when it
+// cannot, the span starts at `low`.
+int fitted(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length));
+}
+
+} // namespace
+
+void SetDesignFrame(QWidget* window, QSize frame)
+{
+    window->setProperty(DesignFrameProperty, frame);
+}
+
+void SetFormLeft(QWidget* window, int left)
+{
+    window->move(left, window->pos().y());
+    KeepOnScreen(window);
+}
+
+void SetFormTop(QWidget* window, int top)
+{
+    window->move(window->pos().x(), top);
+    KeepOnScreen(window);
+}
+
+void SetFormWidth(QWidget* window, int width)
+{
+    applyDesignedSize(window, QSize(width, designedSize(window).height()));
+    KeepOnScreen(window);
+}
+
+void SetFormHeight(QWidget* window, int height)
+{
+    applyDesignedSize(window, QSize(designedSize(window).width(), height));
+    KeepOnScreen(window);
+}
+
+int FormLeft(const QWidget* window)
+{
+    return window->frameGeometry().x();
+}
+
+int FormTop(const QWidget* window)
+{
+    return window->frameGeometry().y();
+}
+
+void SetFixedClientSize(QWidget* window, int width, int height)
+{
+    window->setFixedSize(width, height);
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint fit(fitted(frame.x(), frame.width(), area.left(), area.left() + area.width()),
+                     fitted(frame.y(), frame.height(), area.top(), area.top() + area.height()));
+    if (fit != frame.topLeft())
+        window->move(window->pos() + (fit - frame.topLeft()));
+}
