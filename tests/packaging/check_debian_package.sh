@@ -3,18 +3,9 @@
 # kept in the tree), then has lintian check it: no error and no warning. Arguments: the
 # source tree, a scratch folder, the number of build jobs.
 set -eu
-source=$(cd "$1" && pwd)
-scratch="$2"
-jobs="${3:-2}"
-rm -rf "$scratch"
-mkdir -p "$scratch/sparvik"
-scratch=$(cd "$scratch" && pwd)
+. "$(dirname "$0")/last_commit.sh"
 tree="$scratch/sparvik"
-
-commit=$(git -C "$source" rev-parse HEAD)
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH
-git -C "$source" archive "$commit" | tar -x -C "$tree"
+extract_commit "$tree"
 version=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$tree/packaging/example.sparvik.Sparvik.metainfo.xml" | head -n 1)
 date=$(LC_ALL=C date -u -R -d "@$SOURCE_DATE_EPOCH")
 maintainer="Sparvik-tiimi <sparvik@sparvik.example>"

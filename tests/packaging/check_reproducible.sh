@@ -3,22 +3,12 @@
 # set, must install byte-identical trees (contents, file types and modes). Arguments: the
 # source tree, a scratch folder, and the number of build jobs.
 set -eu
-source=$(cd "$1" && pwd)
-scratch="$2"
-jobs="${3:-2}"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-scratch=$(cd "$scratch" && pwd)
-
-commit=$(git -C "$source" rev-parse HEAD)
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH
+. "$(dirname "$0")/last_commit.sh"
 
 # The tree as installed from a checkout of the commit at $1.
 build_and_install() {
   tree="$1"
-  mkdir -p "$tree/src"
-  git -C "$source" archive "$commit" | tar -x -C "$tree/src"
+  extract_commit "$tree/src"
   cmake -S "$tree/src" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DSPARVIK_BUILD_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr > "$tree/configure.log"
   cmake --build "$tree/build" -j "$jobs" > "$tree/build.log" || { cat "$tree/build.log"; exit 1; }
