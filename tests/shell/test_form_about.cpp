@@ -6,6 +6,7 @@
 #include "support/modal_script.h"
 #include "support/test_main.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 class TestFormAbout : public QObject {
     Q_OBJECT
@@ -141,6 +143,22 @@ private slots:
             QVERIFY2(qAbs(xOf(n, 0) - xOf(6, 0)) <= 2.5, qPrintable(line));
             QVERIFY2(qAbs(xOf(n, right) - xOf(6, rightHeading)) <= 2.5, qPrintable(line));
         }
+    }
+
+    // The desktop's software centre shows the same home as the box, and a bug tracker there.
+    void theMetainfoNamesTheHomePageOfTheBox()
+    {
+        QFile file(QStringLiteral(SPARVIK_SOURCE_DIR "/packaging/example.sparvik.Sparvik.metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMap<QString, QString> urls;
+        for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("url"))
+                continue;
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            urls.insert(type, xml.readElementText());
+        }
+        QCOMPARE(urls.value(QStringLiteral("homepage")), TFormAbout::HomePage);
+        QVERIFY(urls.value(QStringLiteral("bugtracker")).startsWith(TFormAbout::HomePage));
     }
 
     void theLinkOpensTheHomePageAndTheBoxStaysOpen()
