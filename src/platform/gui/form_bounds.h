@@ -21,7 +21,7 @@ void SetFormHeight(QWidget* window, int height);
 int FormLeft(const QWidget* window);
 int FormTop(const QWidget* window);
 
-// Centres the window's frame on its screen's available area.
+// Centres the window's frame on the whole screen; KeepOnScreen then keeps it off the panels.
 void CenterOnScreen(QWidget* window);
 
 // Moves the window just enough for its frame to lie inside the available area of its
