@@ -170,8 +170,8 @@ private slots:
 
     void theShippedHelpReadsInLightAndDarkThemes_data()
     {
+        QTest::addColumn<QString>("help");
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QApplication::palette();
         // A dark theme as desktops ship it: light text on dark grounds, a bright link colour.
         QPalette dark;
         for (auto [role, colour] : {std::pair{QPalette::Window, QColor(0x2a, 0x2e, 0x32)},
@@ -183,15 +183,20 @@ private slots:
                                     {QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc)},
                                     {QPalette::Link, QColor(0x1d, 0x99, 0xf3)}})
             dark.setColor(role, colour);
-        QTest::newRow("dark") << dark;
+        const QDir resources(QStringLiteral(SPARVIK_SOURCE_DIR "/resources"));
+        for (const QString& help : resources.entryList({QStringLiteral("Sparvik*.hlp")}, QDir::Files)) {
+            QTest::addRow("%s, light", qPrintable(help)) << resources.filePath(help) << QApplication::palette();
+            QTest::addRow("%s, dark", qPrintable(help)) << resources.filePath(help) << dark;
+        }
     }
 
-    // Headings, table headers and body text stand out from their ground as body text must,
-    // in the pixels the viewer paints.
+    // In every shipped help, headings, table headers, links and body text stand out from
+    // their ground as body text must, in the pixels the viewer paints.
     void theShippedHelpReadsInLightAndDarkThemes()
     {
+        QFETCH(QString, help);
         QFETCH(QPalette, palette);
-        TApplication::Instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        TApplication::Instance()->SetHelpFile(help);
         TApplication::Instance()->HelpJump("");
         viewer()->setPalette(palette);
         viewer()->resize(700, 3000); // the first table in sight
