@@ -15,7 +15,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     setAttribute(Qt::WA_QuitOnClose, false);
     SetFixedClientSize(this, 266, 175);
     move(391, 266);
-    KeepOnScreen(this);
+    keepOnScreen(this);
     setCursor(Qt::BusyCursor);
 
     // The picture is a little larger than the window, which cuts it.

@@ -219,7 +219,7 @@ private slots:
                                                  [](auto a, auto b) { return a.second < b.second; })->first;
             qreal best = 1;
             for (auto it = count.keyBegin(); it != count.keyEnd(); ++it)
-                best = std::max(best, Colors::ContrastRatio(QColor(ground), QColor(*it)));
+                best = std::max(best, Colors::contrastRatio(QColor(ground), QColor(*it)));
             QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: contrast %2 on %3").arg(what).arg(best).arg(QColor(ground).name())));
         };
         const auto find = [&](const std::function<bool(const QTextBlock&)>& wanted) {

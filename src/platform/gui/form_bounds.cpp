@@ -72,25 +72,25 @@ void SetDesignFrame(QWidget* window, QSize frame)
 void SetFormLeft(QWidget* window, int left)
 {
     window->move(left, window->pos().y());
-    KeepOnScreen(window);
+    keepOnScreen(window);
 }
 
 void SetFormTop(QWidget* window, int top)
 {
     window->move(window->pos().x(), top);
-    KeepOnScreen(window);
+    keepOnScreen(window);
 }
 
 void SetFormWidth(QWidget* window, int width)
 {
     applyDesignedSize(window, QSize(width, designedSize(window).height()));
-    KeepOnScreen(window);
+    keepOnScreen(window);
 }
 
 void SetFormHeight(QWidget* window, int height)
 {
     applyDesignedSize(window, QSize(designedSize(window).width(), height));
-    KeepOnScreen(window);
+    keepOnScreen(window);
 }
 
 int FormLeft(const QWidget* window)
@@ -116,10 +116,10 @@ void CenterOnScreen(QWidget* window)
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    KeepOnScreen(window);
+    keepOnScreen(window);
 }
 
-void KeepOnScreen(QWidget* window)
+void keepOnScreen(QWidget* window)
 {
     const QScreen* screen = screenOf(window);
     if (!screen)

@@ -26,7 +26,7 @@ QString helpStyle(const QPalette& palette)
 {
     const QColor text = palette.color(QPalette::Text);
     const QColor link = palette.color(QPalette::Link);
-    const QColor accent = Colors::ContrastRatio(link, palette.color(QPalette::Base)) >= 4.5 ? link : text;
+    const QColor accent = Colors::contrastRatio(link, palette.color(QPalette::Base)) >= 4.5 ? link : text;
     return QStringLiteral("h1, h2, a[href] { color: %1; } th { color: %2; background-color: %3; }")
         .arg(accent.name(), text.name(), palette.color(QPalette::AlternateBase).name());
 }

@@ -67,7 +67,7 @@ int ShowModal(QWidget* window)
         ~Leave() { --depth; }
     } leave;
     // Placed again once shown, now that the frame is known.
-    const auto place = [&] { center ? CenterOnScreen(window) : KeepOnScreen(window); };
+    const auto place = [&] { center ? CenterOnScreen(window) : keepOnScreen(window); };
     if (hook) {
         window->show();
         place();

@@ -28,7 +28,7 @@ QColor clGrayText()
     return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
-qreal ContrastRatio(const QColor& a, const QColor& b)
+qreal contrastRatio(const QColor& a, const QColor& b)
 {
     // Relative luminance of an sRGB colour.
     const auto luminance = [](const QColor& colour) {

@@ -22,5 +22,5 @@ QColor clGrayText();
 
 // How well one colour reads on the other: WCAG's contrast ratio, from 1 (none) to 21.
 // Body text wants 4.5 at least.
-qreal ContrastRatio(const QColor& a, const QColor& b);
+qreal contrastRatio(const QColor& a, const QColor& b);
 } // namespace Colors
