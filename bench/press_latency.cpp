@@ -33,7 +33,7 @@ void startLongGame()
 {
     QTest::mouseClick(FormSparvik->ButtonNewGame, Qt::LeftButton);
     FormSparvik->Napit->FTimer->SetEnabled(false);
-    TGameState& game = GameState();
+    TGameState& game = gameState();
     for (int i = 0; i < Presses; ++i) {
         int lamp = Random(4);
         while (i > 0 && lamp == game.Sequence[i - 1])
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
 
     Samples latencies;
     for (int i = 0; i < Presses; ++i) {
-        const QString text = keyOf(GameState().Sequence[i]);
+        const QString text = keyOf(gameState().Sequence[i]);
         const auto key = static_cast<Qt::Key>(text.toUpper().at(0).unicode());
         QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : FormSparvik;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

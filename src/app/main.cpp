@@ -11,11 +11,11 @@ int main(int argc, char** argv)
     if (!DataFolder().enter())
         return 1;
     TApplication app(argc, argv);
-    app.SetHelpFile(DefaultHelpFile());
-    CreateForms();
+    app.SetHelpFile(defaultHelpFile());
+    createForms();
     FormSparvik->show();
     FormSplash->raise();
     const int result = app.exec();
-    DestroyForms();
+    destroyForms();
     return result;
 }

@@ -5,19 +5,19 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-bool SoundModule::Present() const
+bool SoundModule::present() const
 {
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-QObject* SoundModule::Load(const QString& path, QObject* owner) const
+QObject* SoundModule::load(const QString& path, QObject* owner) const
 {
     auto* effect = new QSoundEffect(owner);
     effect->setSource(QUrl::fromLocalFile(path));
     return effect;
 }
 
-void SoundModule::Play(QObject* effect) const
+void SoundModule::play(QObject* effect) const
 {
     static_cast<QSoundEffect*>(effect)->play();
 }

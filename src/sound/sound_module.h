@@ -11,7 +11,7 @@ class SoundModule : public QObject, public SoundDevice {
     Q_INTERFACES(SoundDevice)
 
 public:
-    bool Present() const override;
-    QObject* Load(const QString& path, QObject* owner) const override;
-    void Play(QObject* effect) const override;
+    bool present() const override;
+    QObject* load(const QString& path, QObject* owner) const override;
+    void play(QObject* effect) const override;
 };

@@ -92,7 +92,7 @@ QList<int> runs(const QImage& image, QPoint from, QPoint step, const QSet<QRgb>&
 
 TPeliNappi* lamp(int index)
 {
-    return GameState().Buttons.at(index);
+    return gameState().Buttons.at(index);
 }
 
 QWidget* control(const QString& name)
@@ -209,7 +209,7 @@ private slots:
         ProgramRun::click(FormSparvik->ButtonTop10);
         QVERIFY(run.modals.done());
 
-        TApplication::Instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        TApplication::instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
         FormSparvik->SparvikHelp->trigger();
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto found = std::find_if(windows.begin(), windows.end(),

@@ -43,7 +43,7 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        SetDesignFrame(&window, window.frameGeometry().size() - window.size());
+        setDesignFrame(&window, window.frameGeometry().size() - window.size());
         SetFormWidth(&window, 20);
         SetFormHeight(&window, 10);
         SetFormLeft(&window, 1000);

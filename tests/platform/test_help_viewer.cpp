@@ -56,7 +56,7 @@ private slots:
                        .toUtf8());
         helpFile = file.fileName();
     }
-    void init() { TApplication::Instance()->SetHelpFile(helpFile); }
+    void init() { TApplication::instance()->SetHelpFile(helpFile); }
     void cleanup()
     {
         if (viewer())
@@ -66,7 +66,7 @@ private slots:
     void opensTheFileAtItsContentsBesideTheGame()
     {
         ModalScript modals;
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->HelpJump("");
         QVERIFY(modals.seen().isEmpty()); // not modal: the call returns with the viewer open
         QVERIFY(viewer() && viewer()->isVisible());
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Testiohje – Sisällys"));
@@ -76,19 +76,19 @@ private slots:
 
     void jumpsToATopicAndBackToTheContents()
     {
-        TApplication::Instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("nappaimet");
         QVERIFY(scroll() > 0);
         QVERIFY(button("&Takaisin")->isEnabled());
         QTest::mouseClick(button("&Takaisin"), Qt::LeftButton);
         QCOMPARE(scroll(), 0);
 
-        TApplication::Instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("nappaimet");
         QTest::mouseClick(button("&Sisällys"), Qt::LeftButton);
         QCOMPARE(scroll(), 0);
 
         // A later request opens at the contents again.
-        TApplication::Instance()->HelpJump("nappaimet");
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("");
         QCOMPARE(scroll(), 0);
     }
 
@@ -116,13 +116,13 @@ private slots:
 
         ModalScript modals;
         modals.thenClose();
-        TApplication::Instance()->SetHelpFile(path);
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(path);
+        TApplication::instance()->HelpJump("");
         QCOMPARE(modals.seen(), QStringList{"Ohje: " + message.arg(path)});
         QVERIFY(!viewer() || !viewer()->isVisible());
 
-        TApplication::Instance()->SetHelpFile(helpFile);
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(helpFile);
+        TApplication::instance()->HelpJump("");
         QVERIFY(viewer()->isVisible());
     }
 
@@ -155,8 +155,8 @@ private slots:
 
         ModalScript modals;
         modals.thenClose();
-        TApplication::Instance()->SetHelpFile(file.fileName());
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(file.fileName());
+        TApplication::instance()->HelpJump("");
         if (shown) {
             QVERIFY(modals.seen().isEmpty());
             QVERIFY(viewer()->isVisible());
@@ -196,8 +196,8 @@ private slots:
     {
         QFETCH(QString, help);
         QFETCH(QPalette, palette);
-        TApplication::Instance()->SetHelpFile(help);
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(help);
+        TApplication::instance()->HelpJump("");
         viewer()->setPalette(palette);
         viewer()->resize(700, 3000); // the first table in sight
         QTextDocument* document = browser()->document();

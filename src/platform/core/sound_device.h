@@ -12,11 +12,11 @@ public:
     virtual ~SoundDevice() = default;
 
     // Whether the machine has an audio output.
-    virtual bool Present() const = 0;
+    virtual bool present() const = 0;
     // An effect readied on the wave file at path (a relative one from the current folder),
     // deleted with owner.
-    virtual QObject* Load(const QString& path, QObject* owner) const = 0;
-    virtual void Play(QObject* effect) const = 0;
+    virtual QObject* load(const QString& path, QObject* owner) const = 0;
+    virtual void play(QObject* effect) const = 0;
 };
 
 #define SoundDevice_iid "sparvik.SoundDevice/1"

@@ -1,5 +1,6 @@
 #include "platform/gui/help_viewer.h"
 
+#include "platform/gui/click_binding.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
 #include "platform/gui/system_colors.h"
@@ -100,14 +101,14 @@ THelpViewer::THelpViewer()
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    connect(contents_, &QPushButton::clicked, this, [this] { open(file_); });
-    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    BindClick(contents_, [this] { open(file_); });
+    BindClick(back_, [this] { browser_->backward(); });
+    BindClick(forward_, [this] { browser_->forward(); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
 
-void THelpViewer::ShowHelp(const QString& file, const QString& topic)
+void THelpViewer::showHelp(const QString& file, const QString& topic)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
@@ -143,7 +144,7 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
     const auto place = [this] {
         if (const QScreen* screen = this->screen())
             resize(size().boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size())));
-        CenterOnScreen(this);
+        centerOnScreen(this);
     };
     if (first)
         place();

@@ -10,15 +10,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
 Modality::Hook hook;
-int depth = 0;
+int openModals = 0;
 const char* const CenterProperty = "sparvikScreenCenter";
 
 // Ends the nested loop when its window hides.
 class HideWatcher : public QObject {
+    Q_OBJECT
+
 public:
     HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
@@ -35,14 +38,14 @@ private:
 
 } // namespace
 
-void Modality::SetHook(Hook h)
+Modality::Hook Modality::setHook(Hook h)
 {
-    hook = std::move(h);
+    return std::exchange(hook, std::move(h));
 }
 
-int Modality::Depth()
+int Modality::depth()
 {
-    return depth;
+    return openModals;
 }
 
 void SetPositionScreenCenter(QWidget* window)
@@ -55,19 +58,19 @@ int ShowModal(QWidget* window)
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
         window->setProperty(CenterProperty, QVariant());
-        CenterOnScreen(window);
+        centerOnScreen(window);
     }
     window->setWindowModality(Qt::ApplicationModal);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog)
         dialog->setResult(0);
 
-    ++depth;
+    ++openModals;
     struct Leave {
-        ~Leave() { --depth; }
+        ~Leave() { --openModals; }
     } leave;
     // Placed again once shown, now that the frame is known.
-    const auto place = [&] { center ? CenterOnScreen(window) : keepOnScreen(window); };
+    const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
     if (hook) {
         window->show();
         place();
@@ -106,3 +109,5 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     ShowModal(&box);
     return QMessageBox::Ok;
 }
+
+#include "modality.moc"
