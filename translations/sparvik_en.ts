@@ -8,8 +8,8 @@
         <translation>(c) 2001 the Sparvik team</translation>
     </message>
     <message>
-        <source>Kaikki oikeudet pidätetään.</source>
-        <translation>All rights reserved.</translation>
+        <source>Vapaa ohjelma, lisenssi GPL-3.0-or-later.</source>
+        <translation>Free software, licence GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>LCDLabel-komponentti: Kalervo Mäntylä</source>

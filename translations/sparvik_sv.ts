@@ -8,8 +8,8 @@
         <translation>(c) 2001 Sparvik-teamet</translation>
     </message>
     <message>
-        <source>Kaikki oikeudet pidätetään.</source>
-        <translation>Alla rättigheter förbehållna.</translation>
+        <source>Vapaa ohjelma, lisenssi GPL-3.0-or-later.</source>
+        <translation>Fri programvara, licens GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>LCDLabel-komponentti: Kalervo Mäntylä</source>

@@ -58,7 +58,7 @@ QStringList memoLines(const QFontMetricsF& metrics)
     return QStringList{
                QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
                TFormAbout::tr("(c) 2001 Sparvik-tiimi"),
-               TFormAbout::tr("Kaikki oikeudet pidätetään."),
+               TFormAbout::tr("Vapaa ohjelma, lisenssi GPL-3.0-or-later."),
                QString(),
                TFormAbout::tr("LCDLabel-komponentti: Kalervo Mäntylä"),
                QString(),

@@ -15,6 +15,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedClientSize(this, 266, 175);
     move(391, 266);
+    keepOnScreen(this);
     setCursor(Qt::BusyCursor);
 
     // The picture is a little larger than the window, which cuts it.

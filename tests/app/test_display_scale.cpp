@@ -3,7 +3,9 @@
 #include "board/button_board.h"
 #include "board/game_button.h"
 #include "halloffame/form_top_ten.h"
+#include "platform/gui/application.h"
 #include "platform/gui/bitmap_resources.h"
+#include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
 #include "platform/gui/lcd_label.h"
 #include "platform/gui/radio_group.h"
@@ -14,6 +16,7 @@
 #include "support/test_main.h"
 #include "widgets/label_3d.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -103,6 +106,20 @@ QWidget* control(const QString& name)
     return nullptr;
 }
 
+// Where a window whose frame has `size` stands when the game puts it at `designed`: there if
+// it fits in `area`, otherwise moved along each axis just far enough to fit, or to the
+// area's near edge when it is larger than the area.
+QPoint placeOnScreen(QPoint designed, QSize size, const QRect& area)
+{
+    const auto axis = [](int at, int length, int low, int end) {
+        if (at + length > end)
+            at = end - length;
+        return std::max(at, low);
+    };
+    return {axis(designed.x(), size.width(), area.left(), area.left() + area.width()),
+            axis(designed.y(), size.height(), area.top(), area.top() + area.height())};
+}
+
 } // namespace
 
 class TestDisplayScale : public QObject {
@@ -150,6 +167,58 @@ private slots:
             QVERIFY2(surface.deviceIndependentSize().toSize() == item.geometry.size(), item.what);
             QVERIFY2(surface.devicePixelRatio() >= screenRatio(), item.what);
         }
+    }
+
+    // Every window of the game, at the place the game gives it: on an ordinary screen
+    // exactly there, on a small one moved just enough to lie wholly on the screen.
+    void everyWindowStandsWhollyOnTheScreen()
+    {
+        ProgramRun run;
+        const QRect area = FormSparvik->screen()->availableGeometry();
+        QStringList faults;
+        const auto check = [&](const QString& what, QWidget* window, QPoint designed) {
+            const QRect frame = window->frameGeometry();
+            if (!area.contains(frame))
+                faults << QStringLiteral("%1 off the screen at %2,%3 %4x%5").arg(what).arg(frame.x()).arg(frame.y())
+                              .arg(frame.width()).arg(frame.height());
+            const QPoint expected = placeOnScreen(designed, frame.size(), area);
+            if (frame.topLeft() != expected)
+                faults << QStringLiteral("%1 at %2,%3, not %4,%5").arg(what).arg(frame.x()).arg(frame.y())
+                              .arg(expected.x()).arg(expected.y());
+            if (screenRatio() == 1 && expected != designed)
+                faults << QStringLiteral("%1 moved on an ordinary screen").arg(what);
+        };
+        const auto centred = [&](QWidget* window) {
+            const QSize size = window->frameGeometry().size();
+            return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+        };
+        const auto beside = [&](int down) { return FormSparvik->frameGeometry().topLeft() + QPoint(200, down); };
+
+        check(QStringLiteral("splash"), FormSplash, QPoint(391, 266));
+        run.passSplash();
+        check(QStringLiteral("main window"), FormSparvik, QPoint(205, 210));
+        run.modals.then([&](QWidget* w) { check(QStringLiteral("about box, first"), w, centred(w)); })
+            .then([&](QWidget* w) { check(QStringLiteral("about box"), w, beside(20)); })
+            .then([&](QWidget* w) { check(QStringLiteral("controls, first"), w, centred(w)); })
+            .then([&](QWidget* w) { check(QStringLiteral("controls"), w, beside(40)); })
+            .then([&](QWidget* w) { check(QStringLiteral("hall of fame"), w, beside(10)); });
+        FormSparvik->MenuAbout->trigger();
+        FormSparvik->MenuAbout->trigger();
+        FormSparvik->MenuControls->trigger();
+        FormSparvik->MenuControls->trigger();
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+
+        TApplication::instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        FormSparvik->SparvikHelp->trigger();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(),
+                                        [](QWidget* w) { return dynamic_cast<THelpViewer*>(w) && w->isVisible(); });
+        QVERIFY(found != windows.end());
+        QWidget* viewer = *found;
+        check(QStringLiteral("help"), viewer, centred(viewer));
+        viewer->close();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void lampsShowTheirPicturesAtTheScreensDensity_data()

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// One run of the built game as a player starts it, on the given X display, with a fresh
-// temporary folder as XDG_DATA_HOME, on a desktop whose first UI language is the one given
-// (whatever the machine running the tests has).
+// One run of the built game as a player starts it, on the given X display or Wayland
+// compositor, with a fresh temporary folder as XDG_DATA_HOME, on a desktop whose first UI
+// language is the one given (whatever the machine running the tests has).
 class GameRun {
 public:
-    GameRun(const QString& display, const QString& language);
+    enum class WindowSystem { X11, Wayland };
+
+    // `display` is the X display (DISPLAY) or the compositor's socket (WAYLAND_DISPLAY).
+    GameRun(const QString& display, const QString& language, WindowSystem system = WindowSystem::X11);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

@@ -63,6 +63,34 @@ private slots:
                              QStringLiteral("LOGO")));
     }
 
+    // Each window carries the shipped icon, every picture of it as drawn.
+    void everyWindowShowsTheGamesIcon()
+    {
+        QVERIFY(launch());
+        std::optional<XWindow> splash;
+        QVERIFY(waitUntil([&] { return (splash = windowAt(SplashPlace)).has_value(); }, XDisplay::Patience));
+        const auto showsIcon = [&](const XWindow& window) {
+            const QList<QImage> icons = display().icons(window.id);
+            if (icons.size() < 4) {
+                qWarning() << window.caption << "has" << icons.size() << "icon pictures";
+                return false;
+            }
+            for (const QImage& icon : icons) {
+                const QString shipped = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/icons/hicolor/%1x%2/apps/sparvik.png")
+                                            .arg(icon.width())
+                                            .arg(icon.height());
+                if (icon != QImage(shipped).convertToFormat(QImage::Format_ARGB32)) {
+                    qWarning() << window.caption << "shows another icon at" << icon.size();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(showsIcon(*splash));
+        QVERIFY(passSplash());
+        QVERIFY(showsIcon(mainWindow().window()));
+    }
+
     void theGameRunsInItsDataFolderWithTheFirstRunFiles()
     {
         QVERIFY(launchPastSplash());

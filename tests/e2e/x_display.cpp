@@ -102,6 +102,36 @@ QString XDisplay::property(quint32 window, const QString& name) const
     return QString::fromUtf8(out).trimmed();
 }
 
+QList<QImage> XDisplay::icons(quint32 window) const
+{
+    // Numbers instead of xprop's pictures in text: width, height, then ARGB pixels, per icon.
+    QByteArray out;
+    if (!run(QStringLiteral("xprop"),
+             {QStringLiteral("-id"), QString::number(window), QStringLiteral("-notype"), QStringLiteral("-f"),
+              QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")},
+             &out))
+        return {};
+    const int equals = out.indexOf('=');
+    if (equals < 0)
+        return {};
+    QList<quint32> values;
+    for (const QByteArray& item : out.mid(equals + 1).split(','))
+        values << item.trimmed().toUInt();
+    QList<QImage> images;
+    for (qsizetype at = 0; at + 2 <= values.size();) {
+        const int width = int(values[at]), height = int(values[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + qsizetype(width) * height > values.size())
+            return {};
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, values[at++]);
+        images << image;
+    }
+    return images;
+}
+
 bool XDisplay::setKeyboardLayout(const QString& layout) const
 {
     return run(QStringLiteral("setxkbmap"), {layout});

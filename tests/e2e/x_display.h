@@ -44,6 +44,8 @@ public:
     quint32 focusedWindow() const;
     // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH".
     QString property(quint32 window, const QString& name) const;
+    // The pictures of the window's icon (_NET_WM_ICON), as the window manager gets them.
+    QList<QImage> icons(quint32 window) const;
 
     // The keyboard layout of every client that connects from now on, such as "fi".
     bool setKeyboardLayout(const QString& layout) const;

@@ -28,10 +28,12 @@ check_tree() {
   done
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
-  for size in 16 22 24 32 48 64 128 256; do
+  same "$source/packaging/sparvik.6" "$root/share/man/man6/sparvik.6"
+  for size in 16 22 24 32 48 64 128 256 512; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/sparvik.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
   done
+  same "$source/resources/icons/hicolor/scalable/apps/sparvik.svg" "$root/share/icons/hicolor/scalable/apps/sparvik.svg"
 
   # The program finds its files from its own folder: nothing installed names a path of
   # the build, so that builds in different folders install the same bytes. (A sanitizer's

@@ -1,9 +1,16 @@
 #include "platform/gui/application.h"
 #include "platform/gui/help_viewer.h"
+#include "platform/gui/system_colors.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QPalette>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextTable>
+#include <functional>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -159,6 +166,74 @@ private slots:
                      QStringList{"Ohje: Ohjetiedostoa " + file.fileName() + " ei voi näyttää: se on vaurioitunut."});
             QVERIFY(!viewer() || !viewer()->isVisible());
         }
+    }
+
+    void theShippedHelpReadsInLightAndDarkThemes_data()
+    {
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QPalette>("palette");
+        // A dark theme as desktops ship it: light text on dark grounds, a bright link colour.
+        QPalette dark;
+        for (auto [role, colour] : {std::pair{QPalette::Window, QColor(0x2a, 0x2e, 0x32)},
+                                    {QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc)},
+                                    {QPalette::Base, QColor(0x1b, 0x1e, 0x20)},
+                                    {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
+                                    {QPalette::Text, QColor(0xfc, 0xfc, 0xfc)},
+                                    {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+                                    {QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc)},
+                                    {QPalette::Link, QColor(0x1d, 0x99, 0xf3)}})
+            dark.setColor(role, colour);
+        const QDir resources(QStringLiteral(SPARVIK_SOURCE_DIR "/resources"));
+        for (const QString& help : resources.entryList({QStringLiteral("Sparvik*.hlp")}, QDir::Files)) {
+            QTest::addRow("%s, light", qPrintable(help)) << resources.filePath(help) << QApplication::palette();
+            QTest::addRow("%s, dark", qPrintable(help)) << resources.filePath(help) << dark;
+        }
+    }
+
+    // In every shipped help, headings, table headers, links and body text stand out from
+    // their ground as body text must, in the pixels the viewer paints.
+    void theShippedHelpReadsInLightAndDarkThemes()
+    {
+        QFETCH(QString, help);
+        QFETCH(QPalette, palette);
+        TApplication::instance()->SetHelpFile(help);
+        TApplication::instance()->HelpJump("");
+        viewer()->setPalette(palette);
+        viewer()->resize(700, 3000); // the first table in sight
+        QTextDocument* document = browser()->document();
+        document->setTextWidth(browser()->viewport()->width());
+        const QImage page = browser()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const auto reads = [&](const QTextBlock& block, const char* what) {
+            QVERIFY2(block.isValid(), what);
+            // The first line's own text, without a list's bullet before it.
+            const QRectF line = block.layout()->lineAt(0).naturalTextRect();
+            const QPointF at = document->documentLayout()->blockBoundingRect(block).topLeft();
+            const QRect area = line.translated(at).toAlignedRect() & page.rect();
+            QVERIFY2(!area.isEmpty() && area.bottom() < page.height() - 1, what);
+            QHash<QRgb, int> count;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ++count[page.pixel(x, y)];
+            const QRgb ground = std::max_element(count.keyValueBegin(), count.keyValueEnd(),
+                                                 [](auto a, auto b) { return a.second < b.second; })->first;
+            qreal best = 1;
+            for (auto it = count.keyBegin(); it != count.keyEnd(); ++it)
+                best = std::max(best, Colors::contrastRatio(QColor(ground), QColor(*it)));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: contrast %2 on %3").arg(what).arg(best).arg(QColor(ground).name())));
+        };
+        const auto find = [&](const std::function<bool(const QTextBlock&)>& wanted) {
+            for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+                if (!b.text().isEmpty() && wanted(b))
+                    return b;
+            return QTextBlock();
+        };
+        const auto inTable = [](const QTextBlock& b) { return QTextCursor(b).currentTable() != nullptr; };
+        reads(find([](const QTextBlock& b) { return b.blockFormat().headingLevel() == 1; }), "h1");
+        reads(find([](const QTextBlock& b) { return b.blockFormat().headingLevel() == 2; }), "h2");
+        reads(find([&](const QTextBlock& b) { return b.blockFormat().headingLevel() == 0 && !inTable(b); }), "body");
+        reads(find([&](const QTextBlock& b) { return inTable(b); }), "table header");
+        reads(find([](const QTextBlock& b) { return !b.begin().fragment().charFormat().anchorHref().isEmpty(); }), "link");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 #include "support/test_platform.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 class TestFormAbout : public QObject {
     Q_OBJECT
@@ -105,7 +107,8 @@ private slots:
         const QStringList lines = memoLines();
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"));
-        QVERIFY(!lines[1].isEmpty() && !lines[2].isEmpty() && !lines[4].isEmpty());
+        QVERIFY(!lines[1].isEmpty() && !lines[4].isEmpty());
+        QVERIFY2(lines[2].contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines[2]));
         QCOMPARE(lines[3], QString());
         QCOMPARE(lines[5], QString());
         const QRegularExpression headings(R"(^\*\*\* \S.* \*\*\* +\*\*\* \S.* \*\*\* *$)");
@@ -120,6 +123,13 @@ private slots:
             QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
+    void everyMemoLineFitsOnOneLine()
+    {
+        about->show(); // lays the memo out
+        for (QTextBlock b = about->Memo1->document()->begin(); b.isValid(); b = b.next())
+            QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+    }
+
     void theCreditColumnsReadAligned()
     {
         about->show(); // lays the memo out
@@ -131,6 +141,22 @@ private slots:
             QVERIFY2(qAbs(xOf(n, 0) - xOf(6, 0)) <= 2.5, qPrintable(line));
             QVERIFY2(qAbs(xOf(n, right) - xOf(6, rightHeading)) <= 2.5, qPrintable(line));
         }
+    }
+
+    // The desktop's software centre shows the same home as the box, and a bug tracker there.
+    void theMetainfoNamesTheHomePageOfTheBox()
+    {
+        QFile file(QStringLiteral(SPARVIK_SOURCE_DIR "/packaging/example.sparvik.Sparvik.metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMap<QString, QString> urls;
+        for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("url"))
+                continue;
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            urls.insert(type, xml.readElementText());
+        }
+        QCOMPARE(urls.value(QStringLiteral("homepage")), TFormAbout::HomePage);
+        QVERIFY(urls.value(QStringLiteral("bugtracker")).startsWith(TFormAbout::HomePage));
     }
 
     void theLinkOpensTheHomePageAndTheBoxStaysOpen()

@@ -2,8 +2,10 @@
 
 #include "lamp_art.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -25,6 +27,14 @@ void drawSmallLamp(QPainter& p, const QRectF& cell, const QColor& colour)
     p.drawEllipse(dome);
 }
 
+// The large icons' layout: lamps keep their board proportions, the two rows centred.
+QRectF lampBox(int index, double size)
+{
+    const double w = size * 0.48, h = w * 72.0 / 99.0, gap = size * 0.06;
+    const double top = (size - 2 * h - gap) / 2;
+    return {size * (0.01 + 0.5 * (index % 2)), top + (index / 2) * (h + gap), w, h};
+}
+
 } // namespace
 
 QImage appIcon(int size)
@@ -32,13 +42,8 @@ QImage appIcon(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (size >= FullDrawingSize) {
-        // Lamps keep their board proportions; the block of two rows is centred.
-        const double w = size * 0.48, h = w * 72.0 / 99.0, gap = size * 0.06;
-        const double top = (size - 2 * h - gap) / 2;
-        for (int i = 0; i < 4; ++i) {
-            const QRectF box(size * (0.01 + 0.5 * (i % 2)), top + (i / 2) * (h + gap), w, h);
-            drawLamp(image, box, LampColours[i].colour, true);
-        }
+        for (int i = 0; i < 4; ++i)
+            drawLamp(image, lampBox(i, size), LampColours[i].colour, true);
         return image;
     }
     QPainter p(&image);
@@ -49,4 +54,22 @@ QImage appIcon(int size)
         drawSmallLamp(p, box.adjusted(0.5, 0.5, -0.5, -0.5), LampColours[i].colour);
     }
     return image;
+}
+
+QByteArray scalableAppIcon()
+{
+    constexpr int Size = 256;
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(Size, Size));
+    generator.setViewBox(QRect(0, 0, Size, Size));
+    generator.setTitle(QStringLiteral("Sparvik"));
+    generator.setDescription(QStringLiteral("Four lamp buttons: red, blue, green and yellow"));
+    QPainter p(&generator);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 4; ++i)
+        drawVectorLamp(p, lampBox(i, Size), LampColours[i].colour);
+    p.end();
+    return svg.data();
 }

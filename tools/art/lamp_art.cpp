@@ -152,7 +152,45 @@ void drawDome(QImage& target, const QRectF& box, const Rgb& c, bool lit)
     }
 }
 
+// The lit dome in gradients: the colour glowing through, deeper at the rim, a soft sheen
+// and a sharp glint towards the light.
+void drawVectorDome(QPainter& p, const QColor& colour)
+{
+    const QRectF dome(DomeCx - DomeRx, DomeCy - DomeRy, 2 * DomeRx, 2 * DomeRy);
+    const QPointF lit(DomeCx + Light.x * DomeRx * 0.55, DomeCy + Light.y * DomeRy * 0.55);
+    p.setPen(Qt::NoPen);
+
+    QRadialGradient body(QPointF(DomeCx, DomeCy), DomeRx, lit);
+    body.setColorAt(0.0, colour.lighter(125));
+    body.setColorAt(0.6, colour);
+    body.setColorAt(1.0, colour.darker(160));
+    p.setBrush(body);
+    p.drawEllipse(dome);
+
+    QRadialGradient sheen(lit, DomeRx * 0.45);
+    sheen.setColorAt(0.0, QColor(255, 255, 255, 150));
+    sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(sheen);
+    p.drawEllipse(dome);
+
+    QRadialGradient glint(lit, DomeRx * 0.12);
+    glint.setColorAt(0.0, QColor(255, 255, 255, 240));
+    glint.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(glint);
+    p.drawEllipse(lit, DomeRx * 0.12, DomeRy * 0.12);
+}
+
 } // namespace
+
+void drawVectorLamp(QPainter& p, const QRectF& box, const QColor& colour)
+{
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / GridWidth, box.height() / GridHeight);
+    drawRing(p);
+    drawVectorDome(p, colour);
+    p.restore();
+}
 
 void drawLamp(QImage& target, const QRectF& box, const QColor& colour, bool lit)
 {

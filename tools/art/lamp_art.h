@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 
 // The four lamp colours in the board's order, with the letter that names their bitmaps.
@@ -22,6 +23,10 @@ inline const LampColour LampColours[] = {
 // The geometry is laid out on a 99 x 72 grid and stretched to the box, so lamps of every
 // size share one shape; lit and dark differ only in the dome's shading.
 void drawLamp(QImage& target, const QRectF& box, const QColor& colour, bool lit);
+
+// The same lamp, lit, in vector form for a scalable picture: the ring as above, the dome
+// shaded by gradients instead of per pixel. `painter` draws in the box's coordinates.
+void drawVectorLamp(QPainter& painter, const QRectF& box, const QColor& colour);
 
 // A lamp bitmap of the game: 100 x 80 times `scale`, the lamp in the top-left 99 x 72, the
 // rest white.

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -40,13 +41,18 @@ void writeBitmaps(const QString& folder, int scale)
 
 void writeIcons(const QString& folder)
 {
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
         const QString path = dir + QStringLiteral("/sparvik.png");
         const QImage icon = appIcon(size);
         if (icon.size() != QSize(size, size) || !QDir().mkpath(dir) || !icon.save(path, "PNG"))
             throw std::runtime_error(qPrintable(path + QStringLiteral(": cannot be written")));
     }
+    const QString dir = folder + QStringLiteral("/hicolor/scalable/apps");
+    QSaveFile svg(dir + QStringLiteral("/sparvik.svg"));
+    const QByteArray document = scalableAppIcon();
+    if (!QDir().mkpath(dir) || !svg.open(QIODevice::WriteOnly) || svg.write(document) != document.size() || !svg.commit())
+        throw std::runtime_error(qPrintable(svg.fileName() + QStringLiteral(": cannot be written")));
 }
 
 } // namespace

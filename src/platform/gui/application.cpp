@@ -4,11 +4,21 @@
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/modality.h"
 
+#include <QIcon>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The name only: a display name would be appended to every window's caption on X11.
     setApplicationName(QStringLiteral("Sparvik"));
     setErrorReporter([this](const QString& message) { ShowException(message); });
+    // Names the desktop entry, where a Wayland compositor finds the icon and the name.
+    setDesktopFileName(QStringLiteral("sparvik"));
+    // The shipped icon on every window, in the sizes of title bars and task switchers; the
+    // pictures are read only when a window hands them to the window system.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/sparvik.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 TApplication::~TApplication()

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const char* const DesignFrameProperty = "sparvikDesignFrame";
@@ -33,7 +35,31 @@ void applyDesignedSize(QWidget* window, QSize designed)
     const bool speck = designed.width() <= frame.width() || designed.height() <= frame.height();
     const QSize actualFrame = window->frameGeometry().size() - window->geometry().size();
     const QSize client = speck ? designed - actualFrame : designed - frame;
+    const QSize before = window->size();
     window->setFixedSize(client.expandedTo(QSize(1, 1)));
+    // Where the window system places windows itself (Wayland), a growing window keeps the
+    // corner it was mapped at, past the screen's edge if need be; mapped again at its
+    // working size, it is placed anew where it fits.
+    if (!speck && window->isVisible() && window->size() != before
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window->hide();
+        window->show();
+    }
+}
+
+// The screen the window stands on: the one under its middle, else the one it was given.
+QScreen* screenOf(const QWidget* window)
+{
+    if (QScreen* under = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return under;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The start of a span of `length` moved just enough to lie within [low, high); when it
+// cannot, the span starts at `low`.
+int fitted(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length));
 }
 
 } // namespace
@@ -46,21 +72,25 @@ void setDesignFrame(QWidget* window, QSize frame)
 void SetFormLeft(QWidget* window, int left)
 {
     window->move(left, window->pos().y());
+    keepOnScreen(window);
 }
 
 void SetFormTop(QWidget* window, int top)
 {
     window->move(window->pos().x(), top);
+    keepOnScreen(window);
 }
 
 void SetFormWidth(QWidget* window, int width)
 {
     applyDesignedSize(window, QSize(width, designedSize(window).height()));
+    keepOnScreen(window);
 }
 
 void SetFormHeight(QWidget* window, int height)
 {
     applyDesignedSize(window, QSize(designedSize(window).width(), height));
+    keepOnScreen(window);
 }
 
 int FormLeft(const QWidget* window)
@@ -86,4 +116,18 @@ void centerOnScreen(QWidget* window)
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    keepOnScreen(window);
+}
+
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint fit(fitted(frame.x(), frame.width(), area.left(), area.left() + area.width()),
+                     fitted(frame.y(), frame.height(), area.top(), area.top() + area.height()));
+    if (fit != frame.topLeft())
+        window->move(window->pos() + (fit - frame.topLeft()));
 }

@@ -21,8 +21,14 @@ void SetFormHeight(QWidget* window, int height);
 int FormLeft(const QWidget* window);
 int FormTop(const QWidget* window);
 
-// Centres the window's frame on its screen.
+// Centres the window's frame on the whole screen; keepOnScreen then keeps it off the panels.
 void centerOnScreen(QWidget* window);
+
+// Moves the window just enough for its frame to lie inside the available area of its
+// screen; a window that fits is never moved. One larger than the area keeps its top-left
+// corner inside, so that its caption stays within reach. Every place given above goes
+// through this; a window's first showing, where the frame becomes known, is checked again.
+void keepOnScreen(QWidget* window);
 
 // A fixed client area (the window cannot be resized by the player).
 void setFixedClientSize(QWidget* window, int width, int height);

@@ -3,6 +3,7 @@
 #include "platform/gui/click_binding.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
+#include "platform/gui/system_colors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,11 +11,24 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <cctype>
 
 namespace {
+
+// The help's colours come from the palette, so that it reads in light and dark themes
+// alike: headings and links in the link colour where that stands out from the page as body
+// text must (else in the text colour), table headers on the alternate ground.
+QString helpStyle(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QColor link = palette.color(QPalette::Link);
+    const QColor accent = Colors::contrastRatio(link, palette.color(QPalette::Base)) >= 4.5 ? link : text;
+    return QStringLiteral("h1, h2, a[href] { color: %1; } th { color: %2; background-color: %3; }")
+        .arg(accent.name(), text.name(), palette.color(QPalette::AlternateBase).name());
+}
 
 // The help is a few kilobytes; a file far larger than that is damaged, and laying it out
 // would hold up the game.
@@ -122,9 +136,19 @@ void THelpViewer::showHelp(const QString& file, const QString& topic)
         open(anchor);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? caption() : browser_->documentTitle());
-    if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
+    // The first opening stands in sight, not in a corner, and no larger than the screen;
+    // placed again once shown, when the frame is known.
+    const bool first = !testAttribute(Qt::WA_Moved);
+    const auto place = [this] {
+        if (const QScreen* screen = this->screen())
+            resize(size().boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size())));
         centerOnScreen(this);
+    };
+    if (first)
+        place();
     show();
+    if (first)
+        place();
     raise();
     activateWindow();
 }
@@ -136,6 +160,17 @@ QString THelpViewer::caption()
 
 void THelpViewer::open(const QUrl& url)
 {
+    browser_->document()->setDefaultStyleSheet(helpStyle(palette()));
     // The help file's name does not say it is HTML.
     browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void THelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new theme: the page again in its colours.
+    if (event->type() == QEvent::PaletteChange && !browser_->source().isEmpty()) {
+        browser_->document()->setDefaultStyleSheet(helpStyle(palette()));
+        browser_->reload();
+    }
 }

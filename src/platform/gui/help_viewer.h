@@ -20,6 +20,9 @@ public:
     // viewer stays as it was.
     void showHelp(const QString& file, const QString& topic);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     static QString caption();
     void open(const QUrl& url);

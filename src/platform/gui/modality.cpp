@@ -69,10 +69,11 @@ int ShowModal(QWidget* window)
     struct Leave {
         ~Leave() { --openModals; }
     } leave;
+    // Placed again once shown, now that the frame is known.
+    const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
     if (hook) {
         window->show();
-        if (center) // again, now that the frame is known
-            centerOnScreen(window);
+        place();
         hook(window);
         window->hide();
     } else {
@@ -81,8 +82,7 @@ int ShowModal(QWidget* window)
         QEventLoop loop;
         HideWatcher watcher(window, loop);
         window->show();
-        if (center)
-            centerOnScreen(window);
+        place();
         window->raise();
         window->activateWindow();
         if (window->isVisible())

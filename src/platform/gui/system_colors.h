@@ -19,4 +19,8 @@ QColor clBtnFace();
 QColor clBtnHighlight();
 QColor clBtnShadow();
 QColor clGrayText();
+
+// How well one colour reads on the other: WCAG's contrast ratio, from 1 (none) to 21.
+// Body text wants 4.5 at least.
+qreal contrastRatio(const QColor& a, const QColor& b);
 } // namespace Colors
