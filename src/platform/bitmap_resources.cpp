@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <array>
 
 static void initResources()
@@ -42,8 +43,11 @@ QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
 {
     const bool doubleSize = devicePixelRatio > 1;
     const QString path = bitmapPaths(doubleSize).value(name.toLower());
+    // The BMP reader alone: guessing the format would load every image plugin first.
+    QImageReader reader(path, QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (path.isEmpty() || !image.load(path))
+    if (path.isEmpty() || !reader.read(&image))
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
     if (doubleSize)
         image.setDevicePixelRatio(2);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -50,9 +52,9 @@ bool devicePresent()
     throw EMCIDeviceError(QStringLiteral("Cannot play %1: %2.").arg(path, problem));
 }
 
-// QSoundEffect loads in the background and reports a bad file only later, if at all; the
-// file is checked here so that Open fails at once, with the reason, as a device would.
-void checkWave(const QString& path)
+// The file is checked and read here, so that Open fails at once, with the reason, as a
+// device would.
+PcmWave readWave(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         refuse(path, QStringLiteral("the file does not exist"));
@@ -64,14 +66,18 @@ void checkWave(const QString& path)
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         refuse(path, QStringLiteral("it is not a wave file"));
 
-    bool pcm = false;
+    PcmWave wave;
     for (;;) {
         const QByteArray header = file.read(8);
+        const bool pcm = wave.channels > 0;
         if (header.size() < 8 || (header.startsWith("data") && !pcm))
             refuse(path, pcm ? QStringLiteral("it holds no sound data") : QStringLiteral("it has no sound format"));
-        if (header.startsWith("data"))
-            return;
         const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        if (header.startsWith("data")) {
+            // A data chunk cut short plays what there is.
+            wave.samples = file.read(std::min<qint64>(size, file.size() - file.pos()));
+            return wave;
+        }
         const qint64 next = file.pos() + size + (size & 1); // chunks are padded to even length
         if (header.startsWith("fmt ")) {
             const QByteArray fmt = file.read(16);
@@ -81,9 +87,12 @@ void checkWave(const QString& path)
             const auto channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
             const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
             const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            if (format != 1 || channels == 0 || rate == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+            if (format != 1 || channels == 0 || rate == 0 || rate > INT_MAX
+                || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
                 refuse(path, QStringLiteral("its sound is not plain PCM audio"));
-            pcm = true;
+            wave.channels = channels;
+            wave.sampleRate = static_cast<int>(rate);
+            wave.bitsPerSample = bits;
         }
         file.seek(next);
     }
@@ -101,9 +110,11 @@ void TMediaPlayer::Open()
     if (fileName_.isEmpty())
         throw EMCIDeviceError(QStringLiteral("Cannot play: no sound file is named."));
     const QString path = QFileInfo(fileName_).absoluteFilePath();
-    checkWave(path);
-    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
-        effect_ = device->Load(path, this);
+    const PcmWave wave = readWave(path);
+    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent()) {
+        sound_ = device->Load(wave, this);
+        sound_->setObjectName(path); // what it plays, for a look from outside
+    }
     openPath_ = path;
 }
 
@@ -113,14 +124,14 @@ void TMediaPlayer::Play()
         throw EMCIDeviceError(QStringLiteral("Cannot play: the media player is not open."));
     if (recorder)
         recorder({openPath_, devicePresent()});
-    else if (effect_)
-        soundDevice()->Play(effect_);
+    else if (sound_)
+        soundDevice()->Play(sound_);
 }
 
 void TMediaPlayer::Close()
 {
-    delete effect_;
-    effect_ = nullptr;
+    delete sound_;
+    sound_ = nullptr;
     openPath_.clear();
 }
 

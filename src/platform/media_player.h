@@ -24,7 +24,7 @@ public:
 private:
     QString fileName_;
     QString openPath_; // the absolute path while open, empty while closed
-    QObject* effect_ = nullptr; // from the sound module
+    QObject* sound_ = nullptr; // from the sound module, while open on a device
 };
 
 // Test seam: tests see what is played and decide whether the machine has a sound device,

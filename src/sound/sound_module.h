@@ -4,14 +4,29 @@
 
 #include <QObject>
 
-// The sound device on Qt Multimedia: each effect is a QSoundEffect.
+struct pa_context;
+struct pa_threaded_mainloop;
+
+// The sound device on the sound server's own client library (PulseAudio or PipeWire's
+// server for it): one connection for the process, each sound a playback stream that the
+// mixer shows as Sparvik's, in the game role.
 class SoundModule : public QObject, public SoundDevice {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID SoundDevice_iid)
     Q_INTERFACES(SoundDevice)
 
 public:
+    SoundModule();
+    ~SoundModule() override;
+
     bool Present() const override;
-    QObject* Load(const QString& path, QObject* owner) const override;
-    void Play(QObject* effect) const override;
+    QObject* Load(const PcmWave& wave, QObject* owner) const override;
+    void Play(QObject* sound) const override;
+
+private:
+    // The connection, made or made again when it is not ready; null without a server.
+    pa_context* context() const;
+
+    pa_threaded_mainloop* loop_;
+    mutable pa_context* context_ = nullptr;
 };

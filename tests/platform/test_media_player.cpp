@@ -3,9 +3,7 @@
 #include "support/test_main.h"
 
 #include <QDir>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtEndian>
 #include <unistd.h>
 
@@ -173,7 +171,7 @@ private slots:
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
         player.Play();
-        QVERIFY(!player.findChild<QSoundEffect*>());
+        QVERIFY(!player.findChild<QObject*>());
 
         // and a recorder hears it as silent
         MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
@@ -191,11 +189,9 @@ private slots:
         TMediaPlayer player;
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
-        auto* effect = player.findChild<QSoundEffect*>();
-        QVERIFY(effect);
-        QCOMPARE(effect->source(), QUrl::fromLocalFile(dir.filePath("claps.wav")));
+        QVERIFY(player.findChild<QObject*>(dir.filePath("claps.wav")));
         player.Close();
-        QVERIFY(!player.findChild<QSoundEffect*>());
+        QVERIFY(!player.findChild<QObject*>());
     }
 
     void aBadFileIsStillReportedWithoutASoundDevice()
