@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/deferred_icon_style.h"
 #include "platform/exception.h"
 #include "platform/help_viewer.h"
 #include "platform/modality.h"
@@ -8,6 +9,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The name only: a display name would be appended to every window's caption on X11.
     setApplicationName(QStringLiteral("Sparvik"));
+    // The menu bar stays in the window: its fixed layout counts the menu bar in its outer
+    // height, which a desktop's global menu bar would take away. It also spares the
+    // question to the session bus whether there is one.
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
+    setStyle(new DeferredIconStyle);
 }
 
 TApplication::~TApplication() = default;

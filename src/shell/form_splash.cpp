@@ -15,7 +15,6 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     setAttribute(Qt::WA_QuitOnClose, false);
     SetFixedClientSize(this, 266, 175);
     move(391, 266);
-    setCursor(Qt::BusyCursor);
 
     // The picture is a little larger than the window, which cuts it.
     Image1->move(0, 0);
@@ -33,6 +32,8 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     mainWindow_->installEventFilter(this);
     show();
     raise();
+    // Once the window is on its way to the screen: loading the cursor theme would hold it up.
+    setCursor(Qt::BusyCursor);
 }
 
 void TFormSplash::FormCreate()
