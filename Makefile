@@ -8,7 +8,7 @@ run: deps
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): try 'xvfb-run make run'."; exit 1; fi
 	@$(MAKE) --no-print-directory build
-	$(BUILD_DIR)/sparvik-launcher
+	$(BUILD_DIR)/src/sparvik
 
 test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

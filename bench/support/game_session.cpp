@@ -2,7 +2,7 @@
 
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 #include "shell/form_splash.h"
 
 #include <QApplication>

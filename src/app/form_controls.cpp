@@ -1,10 +1,10 @@
 #include "app/form_controls.h"
 
-#include "platform/fonts.h"
-#include "platform/form_bounds.h"
-#include "platform/modality.h"
-#include "platform/radio_group.h"
-#include "platform/system_colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/modality.h"
+#include "platform/gui/radio_group.h"
+#include "platform/gui/system_colors.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -5,23 +5,24 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/ansi_codec.h"
-#include "platform/application.h"
-#include "platform/bitmap_resources.h"
-#include "platform/clock.h"
-#include "platform/exception.h"
-#include "platform/fonts.h"
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/integer_text.h"
-#include "platform/key_preview.h"
-#include "platform/lcd_label.h"
-#include "platform/media_player.h"
-#include "platform/menu_item.h"
-#include "platform/modality.h"
-#include "platform/radio_group.h"
-#include "platform/system_colors.h"
-#include "platform/timer.h"
+#include "platform/core/ansi_codec.h"
+#include "platform/core/clock.h"
+#include "platform/core/exception.h"
+#include "platform/core/handler_boundary.h"
+#include "platform/core/integer_text.h"
+#include "platform/core/media_player.h"
+#include "platform/core/timer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
+#include "platform/gui/key_preview.h"
+#include "platform/gui/lcd_label.h"
+#include "platform/gui/menu_item.h"
+#include "platform/gui/modality.h"
+#include "platform/gui/radio_group.h"
+#include "platform/gui/system_colors.h"
 #include "shell/form_about.h"
 #include "widgets/label_3d.h"
 
@@ -141,12 +142,12 @@ void TFormSparvik::createCommandPanel(QWidget* client)
     ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
     connect(ButtonNewGame, &QPushButton::clicked, this,
-            [this] { TApplication::RunHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
+            [this] { runHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
 
     ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
     ButtonTop10->setGeometry(8, 48, 73, 33);
     connect(ButtonTop10, &QPushButton::clicked, this,
-            [this] { TApplication::RunHandler([this] { ButtonTop10Click(ButtonTop10); }); });
+            [this] { runHandler([this] { ButtonTop10Click(ButtonTop10); }); });
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);

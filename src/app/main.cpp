@@ -1,7 +1,8 @@
+#include "app/data_folder.h"
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/application.h"
-#include "platform/font_config_warm_up.h"
+#include "platform/gui/application.h"
+#include "platform/gui/font_config_warm_up.h"
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
 
@@ -47,6 +48,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the game opens its files by relative names.
+    if (!DataFolder().enter())
+        return 1;
     const FontConfigWarmUp fonts;
     TApplication app(argc, argv);
     app.SetHelpFile(DefaultHelpFile());

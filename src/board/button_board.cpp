@@ -1,9 +1,9 @@
 #include "board/button_board.h"
 
 #include "board/game_button.h"
-#include "platform/random.h"
-#include "platform/system_colors.h"
-#include "platform/timer.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
+#include "platform/gui/system_colors.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "board/game_button.h"
 
-#include "platform/bitmap_resources.h"
-#include "platform/image_list.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/image_list.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_control.h"
+#include "platform/gui/image_control.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "halloffame/form_top_ten.h"
 
 #include "halloffame/high_score_table.h"
-#include "platform/bitmap_resources.h"
-#include "platform/fonts.h"
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/system_colors.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
+#include "platform/gui/system_colors.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

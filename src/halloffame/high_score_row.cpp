@@ -1,6 +1,6 @@
 #include "halloffame/high_score_row.h"
 
-#include "platform/fonts.h"
+#include "platform/gui/fonts.h"
 
 #include <QLabel>
 

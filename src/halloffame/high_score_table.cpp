@@ -2,9 +2,9 @@
 
 #include "halloffame/high_score_row.h"
 #include "halloffame/name_validator.h"
-#include "platform/application.h"
-#include "platform/integer_text.h"
-#include "platform/text_file.h"
+#include "platform/core/handler_boundary.h"
+#include "platform/core/integer_text.h"
+#include "platform/core/text_file.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     ButtonOK->setDefault(true);
     ButtonOK->hide();
     QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK,
-                     [this] { TApplication::RunHandler([this] { ButtonOKClick(ButtonOK); }); });
+                     [this] { runHandler([this] { ButtonOKClick(ButtonOK); }); });
 }
 
 void THiScore::SetFileName(const QString& fileName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/panel.h"
+#include "platform/gui/panel.h"
 
 #include <QString>
 #include <QStringList>

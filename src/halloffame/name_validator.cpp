@@ -1,6 +1,6 @@
 #include "halloffame/name_validator.h"
 
-#include "platform/ansi_codec.h"
+#include "platform/core/ansi_codec.h"
 
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "shell/form_about.h"
 
-#include "platform/bitmap_resources.h"
-#include "platform/fonts.h"
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/modality.h"
-#include "platform/shell_execute.h"
-#include "platform/system_colors.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
+#include "platform/gui/modality.h"
+#include "platform/gui/shell_execute.h"
+#include "platform/gui/system_colors.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "shell/form_splash.h"
 
-#include "platform/bitmap_resources.h"
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
+#include "platform/gui/bitmap_resources.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
 
 #include <QEvent>
 

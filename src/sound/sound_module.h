@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound_device.h"
+#include "platform/core/sound_device.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "widgets/label_3d.h"
 
-#include "platform/system_colors.h"
+#include "platform/gui/system_colors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/form_controls.h"
-#include "platform/modality.h"
-#include "platform/radio_group.h"
-#include "platform/system_colors.h"
+#include "platform/gui/modality.h"
+#include "platform/gui/radio_group.h"
+#include "platform/gui/system_colors.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 

@@ -1,6 +1,6 @@
 #include "board/game_button.h"
-#include "platform/bitmap_resources.h"
-#include "platform/exception.h"
+#include "platform/core/exception.h"
+#include "platform/gui/bitmap_resources.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
 

@@ -7,7 +7,7 @@
 
 void endWithThisProgram(QProcess& process)
 {
-    // Kept across the launcher's exec of the game.
+    // The game ends with the test, even one that dies.
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 

@@ -20,7 +20,7 @@ class EndToEndTest : public QObject {
 protected:
     static const QString MainCaption;
 
-    // Starts the game through the launcher.
+    // Starts the built game.
     bool launch();
     // Waits for the main window at its working size after the splash and gives it the
     // keyboard focus, as a window manager would.

@@ -22,7 +22,7 @@ GameRun::GameRun(const QString& display)
     // Into a file: a pipe that nobody reads while the test waits could stall the game.
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(home_.filePath(QStringLiteral("game.log")));
-    process_.setProgram(QStringLiteral(SPARVIK_LAUNCHER));
+    process_.setProgram(QStringLiteral(SPARVIK_PROGRAM));
     endWithThisProgram(process_);
 }
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// One run of the built game as a player starts it: through the launcher, on the given X
-// display, with a fresh temporary folder as XDG_DATA_HOME.
+// One run of the built game as a player starts it, on the given X display, with a fresh
+// temporary folder as XDG_DATA_HOME.
 class GameRun {
 public:
     explicit GameRun(const QString& display);
@@ -15,7 +15,7 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     bool start();
-    // The game's data folder, where the launcher puts the tables and the game runs.
+    // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
     QByteArray readFile(const QString& name) const;
     qint64 processId() const { return process_.processId(); }

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-// From the launcher to the main window at work: the splash first, the main window parked
+// From the start to the main window at work: the splash first, the main window parked
 // under it, then the main window at its working size and the splash gone.
 class TestStartUp : public EndToEndTest {
     Q_OBJECT

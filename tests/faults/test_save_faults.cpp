@@ -3,7 +3,7 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/media_player.h"
+#include "platform/core/media_player.h"
 #include "support/file_size_limit.h"
 #include "support/player.h"
 #include "support/program_run.h"

@@ -3,7 +3,7 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/media_player.h"
+#include "platform/core/media_player.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"

@@ -5,9 +5,9 @@
 
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/ansi_codec.h"
-#include "platform/exception.h"
-#include "platform/integer_text.h"
+#include "platform/core/ansi_codec.h"
+#include "platform/core/exception.h"
+#include "platform/core/integer_text.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/modality.h"
+#include "platform/gui/modality.h"
 #include "support/modal_script.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"

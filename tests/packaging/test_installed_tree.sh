@@ -1,8 +1,8 @@
 #!/bin/sh
 # `cmake --install` into a temporary prefix, and into a staging folder (DESTDIR) for another
-# prefix: every file in its place, the launcher naming the installed paths, the program
-# finding the installed help file, and the launcher starting the installed program in the
-# player's data folder. Arguments: the build tree and the source tree.
+# prefix: every file in its place, `bin/sparvik` a relative link to the program, the program
+# finding the installed help file, and the installed game starting in the player's data
+# folder with its first-run files. Arguments: the build tree and the source tree.
 set -eu
 build="$1"
 source="$2"
@@ -13,15 +13,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 same() { cmp -s "$1" "$2" || fail "$2 is not a copy of $1"; }
 
-# The tree under $1 for the prefix $2.
+# The installed tree under $1.
 check_tree() {
-  root="$1" prefix="$2"
+  root="$1"
   program="$root/libexec/sparvik/sparvik"
-  [ -x "$root/bin/sparvik" ] || fail "no executable launcher in $root/bin"
   [ -x "$program" ] || fail "no executable program in $root/libexec/sparvik"
-  for f in hiscrs.kvx himemo.kvx hitwis.kvx claps.wav; do
-    same "$source/resources/firstrun/$f" "$root/share/sparvik/$f"
-  done
+  [ "$(readlink "$root/bin/sparvik")" = ../libexec/sparvik/sparvik ] || fail "$root/bin/sparvik is no relative link to the program"
   same "$source/resources/Sparvik.hlp" "$root/share/sparvik/Sparvik.hlp"
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
@@ -29,9 +26,6 @@ check_tree() {
     icon="$root/share/icons/hicolor/${size}x${size}/apps/sparvik.png"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
   done
-
-  grep -qF "exec \"$prefix/libexec/sparvik/sparvik\"" "$root/bin/sparvik" || fail "the launcher does not start $prefix's program"
-  grep -qF "\"$prefix/share/sparvik/\$f\"" "$root/bin/sparvik" || fail "the launcher does not take $prefix's first-run files"
 
   # The help file's place is compiled in as UTF-16, relative to the program's folder.
   help=$(strings -el "$program" | grep 'Sparvik\.hlp$' || true)
@@ -41,25 +35,26 @@ check_tree() {
 }
 
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
-check_tree "$work/prefix" "$work/prefix"
+check_tree "$work/prefix"
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sparvik > "$work/stage.log" || { cat "$work/stage.log"; fail "staged install"; }
-check_tree "$work/stage/opt/sparvik" /opt/sparvik
+check_tree "$work/stage/opt/sparvik"
 
-# The installed launcher fills a fresh data folder and runs the installed program there.
+# The installed game fills a fresh data folder and runs there.
 home="$work/home"
 data="$home/data/sparvik"
 mkdir -p "$home"
 XDG_DATA_HOME="$home/data" HOME="$home" QT_QPA_PLATFORM=offscreen "$work/prefix/bin/sparvik" > "$work/run.log" 2>&1 &
 pid=$!
 tries=0
-until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/prefix/libexec/sparvik/sparvik" ]; do
+# Once the game has entered its data folder (the first thing it does), the files are there.
+until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/prefix/libexec/sparvik/sparvik" ] &&
+  [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$data" ]; do
   tries=$((tries + 1))
-  [ "$tries" -le 100 ] || { cat "$work/run.log"; fail "the launcher did not start the installed program"; }
-  kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the launcher ended"; }
+  [ "$tries" -le 100 ] || { cat "$work/run.log"; fail "bin/sparvik did not start the installed program"; }
+  kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the game ended"; }
   sleep 0.1
 done
-[ "$(readlink "/proc/$pid/cwd")" = "$data" ] || fail "the program runs in $(readlink "/proc/$pid/cwd"), not $data"
 for f in hiscrs.kvx himemo.kvx hitwis.kvx claps.wav; do
   same "$source/resources/firstrun/$f" "$data/$f"
 done

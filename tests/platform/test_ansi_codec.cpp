@@ -1,4 +1,4 @@
-#include "platform/ansi_codec.h"
+#include "platform/core/ansi_codec.h"
 #include "support/test_main.h"
 
 class TestAnsiCodec : public QObject {

@@ -1,5 +1,5 @@
-#include "platform/bitmap_resources.h"
-#include "platform/exception.h"
+#include "platform/core/exception.h"
+#include "platform/gui/bitmap_resources.h"
 #include "support/test_main.h"
 
 namespace {

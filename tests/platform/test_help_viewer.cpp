@@ -1,5 +1,5 @@
-#include "platform/application.h"
-#include "platform/help_viewer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/help_viewer.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 
@@ -117,6 +117,48 @@ private slots:
         TApplication::Instance()->SetHelpFile(helpFile);
         TApplication::Instance()->HelpJump("");
         QVERIFY(viewer()->isVisible());
+    }
+
+    // What would take the viewer minutes to lay out, or overflow its stack, is reported
+    // instead; nesting up to the limits, and paragraphs that the next one closes, still show.
+    void aHelpFileTooLargeOrNestedTooDeepIsReported_data()
+    {
+        const auto repeat = [](const QByteArray& part, int times) { return part.repeated(times); };
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("100 000 nested divs") << repeat("<div>", 100000) << false;
+        QTest::newRow("40 unclosed nested tables") << repeat("<table><tr><td>x", 40) << false;
+        QTest::newRow("9 nested tables") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9) << false;
+        // in html and body: 65 deep
+        QTest::newRow("63 nested spans") << repeat("<span>", 63) + "x" + repeat("</span>", 63) << false;
+        QTest::newRow("over 1 MiB") << "<p>" + QByteArray(1024 * 1024, 'x') + "</p>" << false;
+        QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8) << true;
+        QTest::newRow("62 nested spans") << repeat("<span>", 62) + "x" + repeat("</span>", 62) << true;
+        QTest::newRow("1000 unclosed paragraphs and items")
+            << "<ul>" + repeat("<li><p>x<br>", 1000) + "</ul><img src=\"x.png\"/>" << true;
+    }
+    void aHelpFileTooLargeOrNestedTooDeepIsReported()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(bool, shown);
+        QFile file(dir.filePath("Vaurio.hlp"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<html><body>" + html + "</body></html>");
+        file.close();
+
+        ModalScript modals;
+        modals.thenClose();
+        TApplication::Instance()->SetHelpFile(file.fileName());
+        TApplication::Instance()->HelpJump("");
+        if (shown) {
+            QVERIFY(modals.seen().isEmpty());
+            QVERIFY(viewer()->isVisible());
+            QVERIFY(browser()->toPlainText().contains('x'));
+        } else {
+            QCOMPARE(modals.seen(),
+                     QStringList{"Ohje: Ohjetiedostoa " + file.fileName() + " ei voi näyttää: se on vaurioitunut."});
+            QVERIFY(!viewer() || !viewer()->isVisible());
+        }
     }
 };
 

@@ -1,4 +1,4 @@
-#include "platform/image_control.h"
+#include "platform/gui/image_control.h"
 #include "support/test_main.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/image_list.h"
+#include "platform/gui/image_list.h"
 #include "support/test_main.h"
 
 #include <QPainter>

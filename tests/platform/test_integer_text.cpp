@@ -1,5 +1,5 @@
-#include "platform/exception.h"
-#include "platform/integer_text.h"
+#include "platform/core/exception.h"
+#include "platform/core/integer_text.h"
 #include "support/test_main.h"
 
 #include <limits>

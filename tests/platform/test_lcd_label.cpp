@@ -1,5 +1,5 @@
-#include "platform/lcd_label.h"
-#include "platform/system_colors.h"
+#include "platform/gui/lcd_label.h"
+#include "platform/gui/system_colors.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
 

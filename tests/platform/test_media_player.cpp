@@ -1,10 +1,11 @@
-#include "platform/exception.h"
-#include "platform/media_player.h"
+#include "platform/core/exception.h"
+#include "platform/core/media_player.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +103,12 @@ private slots:
                                             << "it has no sound format";
         QTest::newRow("no data") << "nodata.wav" << wave(fmtChunk(1, 16)) << "it holds no sound data";
         QTest::newRow("cut in a chunk") << "cut.wav" << wave(fmtChunk(1, 16)).left(30) << "its sound format is damaged";
+        QByteArray chunks = fmtChunk(1, 16);
+        for (int i = 0; i < 40; ++i)
+            chunks += chunk("junk", "");
+        QTest::newRow("chunk after chunk") << "junk.wav" << wave(chunks + chunk("data", "xx")) << "it holds no sound data";
+        // Sparse: its header, then zeros to 4 GiB, which read as empty chunks without end.
+        QTest::newRow("4 GiB") << "huge.wav" << wave(fmtChunk(1, 16)) + QByteArray(1, '\0') << "it is too large";
     }
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy()
     {
@@ -112,6 +119,8 @@ private slots:
             QDir(dir.path()).mkdir(name);
         else if (!bytes.isNull())
             write(name, bytes);
+        if (name == "huge.wav")
+            QVERIFY(QFile::resize(dir.filePath(name), qint64(4) << 30));
 
         TMediaPlayer player;
         player.SetFileName(name);
@@ -192,6 +201,26 @@ private slots:
         QVERIFY(player.findChild<QObject*>(dir.filePath("claps.wav")));
         player.Close();
         QVERIFY(!player.findChild<QObject*>());
+    }
+
+    // The file is found by its name in the current folder, whose own name stays bytes.
+    void aFolderNamedInAnotherEncodingStillPlays()
+    {
+        MediaPlayerSeam::SetRecorder(nullptr);
+        MediaPlayerSeam::SetDevicePresent(true);
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/d\xe4ta";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        QVERIFY(QFile::copy(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun/claps.wav"), "applause.wav"));
+        {
+            TMediaPlayer player;
+            player.SetFileName("applause.wav");
+            player.Open(); // reads the sound, or fails saying why
+            QVERIFY(player.findChild<QObject*>());
+        }
+        ::unlink("applause.wav");
+        QVERIFY(QDir::setCurrent(dir.path()));
+        ::rmdir(folder.constData());
     }
 
     void aBadFileIsStillReportedWithoutASoundDevice()

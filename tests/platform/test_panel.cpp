@@ -1,5 +1,5 @@
-#include "platform/panel.h"
-#include "platform/system_colors.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/system_colors.h"
 #include "support/test_main.h"
 
 #include <QImage>

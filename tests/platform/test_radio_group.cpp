@@ -1,5 +1,5 @@
-#include "platform/fonts.h"
-#include "platform/radio_group.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/radio_group.h"
 #include "support/test_main.h"
 
 #include <QRadioButton>

@@ -1,5 +1,5 @@
-#include "platform/exception.h"
-#include "platform/timer.h"
+#include "platform/core/exception.h"
+#include "platform/core/timer.h"
 #include "support/test_main.h"
 
 #include <fcntl.h>

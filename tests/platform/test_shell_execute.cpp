@@ -1,4 +1,4 @@
-#include "platform/shell_execute.h"
+#include "platform/gui/shell_execute.h"
 #include "support/test_main.h"
 
 #include <QUrl>

@@ -1,10 +1,12 @@
-#include "platform/exception.h"
-#include "platform/text_file.h"
+#include "platform/core/exception.h"
+#include "platform/core/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +79,45 @@ private slots:
         QCOMPARE(readLines("t.txt"), lines);
     }
 
+    // A file longer than the cap ends after its last line end within it.
+    void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt_data()
+    {
+        QTest::addColumn<QByteArray>("tail"); // ends at the cap, then one byte past it
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a line across the cap") << QByteArray("b\r\nccc") << QStringList{"a", "b"};
+        QTest::newRow("cr lf split by the cap") << QByteArray("b\r") << QStringList{"a", "b"};
+        QTest::newRow("no line end at all") << QByteArray() << QStringList{};
+    }
+    void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QStringList, lines);
+        ScratchDir dir;
+        QByteArray bytes = tail.isEmpty() ? QByteArray(TextFile::ReadCap, 'a') : "a\r\n";
+        bytes += QByteArray(TextFile::ReadCap - bytes.size() - tail.size(), '\n') + tail;
+        dir.write("t.txt", bytes + "\n");
+        QStringList expected = lines;
+        if (!tail.isEmpty())
+            expected[1].prepend(QString(TextFile::ReadCap - 3 - tail.size(), u'\n'));
+        QCOMPARE(readLines("t.txt"), expected);
+    }
+
+    // Paths stay bytes: a folder whose name is not UTF-8 still takes its table.
+    void aFolderNamedInAnotherEncodingReadsAndWrites()
+    {
+        ScratchDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/d\xe4ta";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        writeLines("t.txt", {"Ann|57"});
+        writeLines("t.txt", {"Bo|58"});
+        const QStringList lines = readLines("t.txt");
+        ::unlink("t.txt");
+        QCOMPARE(::chdir(".."), 0);
+        ::rmdir(folder.constData());
+        QCOMPARE(lines, QStringList{"Bo|58"});
+    }
+
     void writesCrLfSingleByteLines()
     {
         ScratchDir dir;
@@ -85,16 +126,23 @@ private slots:
         QCOMPARE(dir.entries(), QStringList{"t.txt"});
     }
 
-    void rewriteReplacesTheFileAndKeepsItsMode()
+    // Root replacing another user's table gives the new file to that user.
+    void rewriteReplacesTheFileAndKeepsItsModeAndOwner()
     {
         ScratchDir dir;
         dir.write("t.txt", "old\r\nlonger old\r\n");
         dir.chmod("t.txt", 0640);
-        const QFile::Permissions mode = QFileInfo("t.txt").permissions();
+        if (geteuid() == 0)
+            QCOMPARE(::chown("t.txt", 12345, 23456), 0);
+        struct stat before, after;
+        QCOMPARE(::stat("t.txt", &before), 0);
         writeLines("t.txt", {"new"});
         QCOMPARE(dir.read("t.txt"), QByteArray("new\r\n"));
-        QCOMPARE(QFileInfo("t.txt").permissions(), mode);
-        QVERIFY(!(mode & QFile::ReadOther));
+        QCOMPARE(::stat("t.txt", &after), 0);
+        QVERIFY(after.st_ino != before.st_ino); // replaced, not written over
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
     }
 
     void rewriteThroughALinkReplacesItsTarget()

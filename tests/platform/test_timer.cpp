@@ -1,6 +1,6 @@
-#include "platform/exception.h"
-#include "platform/timer.h"
-#include "platform/virtual_clock.h"
+#include "platform/core/exception.h"
+#include "platform/core/timer.h"
+#include "platform/core/virtual_clock.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 

@@ -1,7 +1,7 @@
-#include "platform/form_bounds.h"
-#include "platform/image_control.h"
-#include "platform/timer.h"
-#include "platform/virtual_clock.h"
+#include "platform/core/timer.h"
+#include "platform/core/virtual_clock.h"
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/image_control.h"
 #include "shell/form_splash.h"
 #include "support/test_main.h"
 

@@ -1,5 +1,5 @@
-#include "platform/application.h"
-#include "platform/help_viewer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/help_viewer.h"
 #include "shell/help_file.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"

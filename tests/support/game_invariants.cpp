@@ -5,10 +5,10 @@
 #include "board/button_board.h"
 #include "board/game_button.h"
 #include "halloffame/form_top_ten.h"
-#include "platform/integer_text.h"
-#include "platform/lcd_label.h"
-#include "platform/radio_group.h"
-#include "platform/timer.h"
+#include "platform/core/integer_text.h"
+#include "platform/core/timer.h"
+#include "platform/gui/lcd_label.h"
+#include "platform/gui/radio_group.h"
 #include "widgets/label_3d.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/modality.h"
+#include "platform/gui/modality.h"
 
 #include <QString>
 #include <QStringList>

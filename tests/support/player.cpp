@@ -4,8 +4,8 @@
 #include "app/forms.h"
 #include "board/button_board.h"
 #include "board/game_button.h"
-#include "platform/radio_group.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
+#include "platform/gui/radio_group.h"
 #include "support/program_run.h"
 
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "app/form_sparvik.h"
 #include "app/forms.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QApplication>
 #include <QDir>

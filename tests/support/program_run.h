@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/virtual_clock.h"
+#include "platform/core/virtual_clock.h"
 #include "support/modal_script.h"
 
 #include <QByteArray>

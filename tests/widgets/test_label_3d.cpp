@@ -1,8 +1,8 @@
-#include "widgets/label_3d.h"
-#include "platform/fonts.h"
-#include "platform/system_colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/system_colors.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
+#include "widgets/label_3d.h"
 
 #include <QImage>
 #include <functional>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdio>
+
+// The player's data folder, which start-up makes the working folder before anything else,
+// so that the game finds its tables and its applause by their relative names.
+//
+// The folder is $XDG_DATA_HOME/sparvik, or ~/.local/share/sparvik when XDG_DATA_HOME is
+// unset, empty or relative (the XDG rules ignore a relative one). Paths are kept as the
+// environment's bytes, whatever their encoding. Missing first-run files (the three tables
+// and claps.wav) are put there, each written under a temporary name and renamed into place,
+// so an interrupted copy leaves nothing half-written; a claps.wav shorter than the shipped
+// one is put right, a table is never overwritten. A read-only folder is left untouched.
+class DataFolder {
+public:
+    // Problems go to `report`, one line each, "sparvik: " first.
+    explicit DataFolder(std::FILE* report = stderr);
+
+    // Makes the folder, fills it and enters it. False when the game cannot start: no
+    // absolute XDG_DATA_HOME or HOME, or a folder that cannot be made or entered.
+    bool enter();
+
+private:
+    bool locate();
+    bool make() const;
+    void putInPlace(const char* name, bool replaceShorter) const;
+    void say(const char* format, const char* a = "", const char* b = "") const;
+
+    std::FILE* report_;
+    QByteArray path_;
+};

@@ -1,0 +1,25 @@
+#include "platform/core/clock.h"
+
+#include "platform/core/real_clock.h"
+
+namespace {
+Clock* installed = nullptr;
+}
+
+Clock& Clock::current()
+{
+    if (installed)
+        return *installed;
+    static RealClock real;
+    return real;
+}
+
+void Clock::setCurrent(Clock* clock)
+{
+    installed = clock;
+}
+
+void Sleep(int ms)
+{
+    Clock::current().sleep(ms);
+}

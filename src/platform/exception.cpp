@@ -1,5 +1,0 @@
-#include "platform/exception.h"
-
-#include <utility>
-
-Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}

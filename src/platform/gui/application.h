@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+class THelpViewer;
+
+// The application object: any error that escapes an event handler (a tick, a click, a
+// key) is shown in the error box, and the event loop goes on. It is the error reporter of
+// the handler boundary while it lives.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The default error box: the message, the application's title, an error icon.
+    void ShowException(const QString& message);
+
+    const QString& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const QString& path) { helpFile_ = path; }
+    // Opens the help file in the help viewer at its contents, then jumps to the topic
+    // (an anchor) unless it is empty. A missing file is the viewer's to report.
+    void HelpJump(const QString& topic);
+
+    static TApplication* Instance();
+
+private:
+    QString helpFile_;
+    std::unique_ptr<THelpViewer> helpViewer_; // made at the first help request
+};

@@ -1,0 +1,60 @@
+#include "platform/gui/bitmap_resources.h"
+
+#include "platform/core/exception.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <array>
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+// Resource path of every bitmap of one folder by its lower-case name.
+QHash<QString, QString> bitmapsIn(const QString& folder)
+{
+    QHash<QString, QString> map;
+    QDirIterator it(folder, {QStringLiteral("*.bmp")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        map.insert(QFileInfo(path).completeBaseName().toLower(), path);
+    }
+    return map;
+}
+
+const QHash<QString, QString>& bitmapPaths(bool doubleSize)
+{
+    static const std::array<QHash<QString, QString>, 2> paths = [] {
+        initResources();
+        return std::array{bitmapsIn(QStringLiteral(":/bitmaps")), bitmapsIn(QStringLiteral(":/bitmaps2x"))};
+    }();
+    return paths[doubleSize ? 1 : 0];
+}
+
+} // namespace
+
+QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
+{
+    const bool doubleSize = devicePixelRatio > 1;
+    const QString path = bitmapPaths(doubleSize).value(name.toLower());
+    // The BMP reader alone: guessing the format would load every image plugin first.
+    QImageReader reader(path, QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
+    QImage image;
+    if (path.isEmpty() || !reader.read(&image))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
+    if (doubleSize)
+        image.setDevicePixelRatio(2);
+    return image;
+}
+
+QImage LoadBitmapResource(const QString& name)
+{
+    return LoadBitmapResource(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+}

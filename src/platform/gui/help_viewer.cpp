@@ -1,0 +1,137 @@
+#include "platform/gui/help_viewer.h"
+
+#include "platform/gui/form_bounds.h"
+#include "platform/gui/modality.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <cctype>
+
+namespace {
+
+const QString Caption = QStringLiteral("Ohje");
+
+// The help is a few kilobytes; a file far larger than that is damaged, and laying it out
+// would hold up the game.
+constexpr qint64 MaxHelpSize = 1024 * 1024;
+// The text browser lays out nested elements recursively, and nested tables at a cost that
+// triples with every level: 12 take a tenth of a second, 16 a second, a few hundred
+// overflow the stack. The help nests a table once and its other elements a few deep.
+constexpr int MaxNesting = 64;
+constexpr int MaxTableNesting = 8;
+
+// Whether the text browser can lay out the HTML in reasonable time: elements nested at most
+// MaxNesting deep, tables at most MaxTableNesting. Elements that close by themselves (void
+// ones, and paragraphs, list items and table rows and cells, which the next one closes) do
+// not count; a closing tag closes the innermost open element of its name.
+bool shallowEnough(const QByteArray& html)
+{
+    static const QList<QByteArray> uncounted = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
+                                                "meta", "param", "source", "track", "wbr", "p", "li", "dt",
+                                                "dd", "tr", "td", "th", "option"};
+    QList<QByteArray> open;
+    int tables = 0;
+    for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
+        const bool closing = at + 1 < html.size() && html[at + 1] == '/';
+        const qsizetype start = at + (closing ? 2 : 1);
+        qsizetype end = start;
+        while (end < html.size() && std::isalnum(uchar(html[end])))
+            ++end;
+        const QByteArray name = html.mid(start, end - start).toLower();
+        const qsizetype tagEnd = html.indexOf('>', end);
+        if (tagEnd < 0)
+            break;
+        if (name.isEmpty() || uncounted.contains(name) || html[tagEnd - 1] == '/')
+            continue;
+        if (closing) {
+            const qsizetype match = open.lastIndexOf(name);
+            if (match < 0)
+                continue;
+            for (qsizetype k = match; k < open.size(); ++k)
+                tables -= open[k] == "table";
+            open.resize(match);
+        } else {
+            open.append(name);
+            tables += name == "table";
+            if (open.size() > MaxNesting || tables > MaxTableNesting)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+THelpViewer::THelpViewer()
+    : browser_(new QTextBrowser), contents_(new QPushButton(QStringLiteral("&Sisällys"))),
+      back_(new QPushButton(QStringLiteral("&Takaisin"))), forward_(new QPushButton(QStringLiteral("&Eteenpäin")))
+{
+    setWindowTitle(Caption);
+    resize(640, 480);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(contents_, &QPushButton::clicked, this, [this] { open(file_); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+}
+
+void THelpViewer::ShowHelp(const QString& file, const QString& topic)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!QFileInfo(file).isFile()) {
+        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei löydy.").arg(shown),
+                   Caption, QMessageBox::Warning);
+        return;
+    }
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        MessageBox(QApplication::activeWindow(), QStringLiteral("Ohjetiedostoa %1 ei voi lukea.").arg(shown),
+                   Caption, QMessageBox::Warning);
+        return;
+    }
+    const QByteArray html = source.read(MaxHelpSize + 1);
+    if (html.size() > MaxHelpSize || !shallowEnough(html)) {
+        MessageBox(QApplication::activeWindow(),
+                   QStringLiteral("Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.").arg(shown), Caption,
+                   QMessageBox::Warning);
+        return;
+    }
+
+    file_ = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    open(file_);
+    if (!topic.isEmpty()) {
+        QUrl anchor = file_;
+        anchor.setFragment(topic);
+        open(anchor);
+    }
+    setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
+    if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
+        CenterOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::open(const QUrl& url)
+{
+    // The help file's name does not say it is HTML.
+    browser_->setSource(url, QTextDocument::HtmlResource);
+}

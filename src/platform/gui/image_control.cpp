@@ -1,0 +1,94 @@
+#include "platform/gui/image_control.h"
+
+#include "platform/core/handler_boundary.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    resize(105, 105);
+}
+
+QImage& TImage::Canvas()
+{
+    if (picture_.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        picture_ = QImage(size() * ratio, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::white);
+    }
+    return picture_;
+}
+
+void TImage::SetPicture(const QImage& picture)
+{
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    fitToPicture();
+    update();
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToPicture();
+}
+
+void TImage::SetTransparent(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    update();
+}
+
+void TImage::fitToPicture()
+{
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+}
+
+void TImage::Paint()
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    // A picture whose ratio is not the screen's is scaled: smoothly, so it stays clean.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!transparent_) {
+        painter.drawImage(0, 0, picture_);
+        return;
+    }
+    QImage shown = picture_.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    painter.drawImage(0, 0, shown);
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    Paint();
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+// The second press of a double click is not a press, so a double click clicks once.
+void TImage::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint()) && OnClick)
+        runHandler([this] { OnClick(this); });
+}

@@ -1,0 +1,39 @@
+#include "platform/gui/key_preview.h"
+
+#include "platform/core/ansi_codec.h"
+#include "platform/core/handler_boundary.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+KeyPreview::KeyPreview(QWidget* window, std::function<void(char key)> onKeyPress)
+    : QObject(window), window_(window), onKeyPress_(std::move(onKeyPress))
+{
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key travels up from the focused control to its parents; preview it once, on its
+    // first stop, and only when it is meant for this window.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : window_;
+    if (receiver != first || first->window() != window_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
+        return false;
+    const QString text = key->text();
+    if (text.size() != 1 || !IsAnsiRepresentable(text.at(0)))
+        return false;
+    // A key whose handler failed goes no further, as the handler's command stopped there.
+    const char ansi = ToAnsi(text).at(0);
+    return !runHandler([&] { onKeyPress_(ansi); });
+}

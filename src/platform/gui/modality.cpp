@@ -1,0 +1,105 @@
+#include "platform/gui/modality.h"
+
+#include "platform/gui/form_bounds.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+Modality::Hook hook;
+int depth = 0;
+const char* const CenterProperty = "sparvikScreenCenter";
+
+// Ends the nested loop when its window hides.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+
+} // namespace
+
+void Modality::SetHook(Hook h)
+{
+    hook = std::move(h);
+}
+
+int Modality::Depth()
+{
+    return depth;
+}
+
+void SetPositionScreenCenter(QWidget* window)
+{
+    window->setProperty(CenterProperty, true);
+}
+
+int ShowModal(QWidget* window)
+{
+    const bool center = window->property(CenterProperty).toBool();
+    if (center) {
+        window->setProperty(CenterProperty, QVariant());
+        CenterOnScreen(window);
+    }
+    window->setWindowModality(Qt::ApplicationModal);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog)
+        dialog->setResult(0);
+
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
+    if (hook) {
+        window->show();
+        if (center) // again, now that the frame is known
+            CenterOnScreen(window);
+        hook(window);
+        window->hide();
+    } else {
+        QPointer<QWidget> previous = QApplication::activeWindow();
+        QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QEventLoop loop;
+        HideWatcher watcher(window, loop);
+        window->show();
+        if (center)
+            CenterOnScreen(window);
+        window->raise();
+        window->activateWindow();
+        if (window->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+        // The window that had the keyboard gets it back, also where no window manager
+        // would hand it over. When that one has closed meanwhile (a message box just before
+        // this window), the owner takes it, so that the keyboard never goes nowhere.
+        QWidget* back = previous && previous->isVisible() ? previous.data() : owner.data();
+        if (back && back->isVisible())
+            back->activateWindow();
+    }
+    return dialog ? dialog->result() : 0;
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // A plain OK, without the stock icon some desktop themes put on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    ShowModal(&box);
+    return QMessageBox::Ok;
+}

@@ -1,0 +1,27 @@
+#include "platform/gui/shell_execute.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+std::function<void(const QUrl&)> recorder;
+}
+
+void ShellExecute(QWidget* /*parent: the browser has its own window*/, const QString& verb, const QString& target)
+{
+    if (verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0)
+        return;
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+        return;
+    if (recorder)
+        recorder(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void ShellExecuteSeam::SetRecorder(std::function<void(const QUrl&)> r)
+{
+    recorder = std::move(r);
+}
