@@ -12,7 +12,7 @@
 namespace {
 
 // A server that takes longer than this to answer is taken for none: the game plays on silently.
-constexpr pa_usec_t ConnectTimeout = 2 * PA_USEC_PER_SEC;
+constexpr pa_usec_t ConnectTimeout = PA_USEC_PER_SEC;
 
 pa_sample_format_t sampleFormat(int bits)
 {
