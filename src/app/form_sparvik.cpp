@@ -350,7 +350,7 @@ void TFormSparvik::WrongPress(TPB*)
         Napit->AllOn();
         Napit->ResetSequence();
         MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
-                   QStringLiteral("              ***  Game over  ***"));
+                   QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt);
         Napit->AllOff();
         if (Napit->Tag == 2) {
             LabelLKM->setText(QStringLiteral("1"));

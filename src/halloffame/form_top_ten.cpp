@@ -5,7 +5,9 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
+#include "platform/gui/key_guard.h"
 #include "platform/gui/system_colors.h"
+#include "platform/gui/typed_character.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -38,6 +40,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     HC->SetBevelOuter(TPanel::bvLowered);
     HC->SetColor(Colors::clNavy);
     HC->SetFileName(QStringLiteral("hiscrs.kvx"));
+    new KeyGuard(this);
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9, &Label10};
@@ -83,12 +86,12 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
     // still be remembered as the focus (after an error box), but the window has the keys.
     const QWidget* focus = focusWidget();
     const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
-    if (!windowHasFocus || event->text().isEmpty() || (event->modifiers() & Qt::AltModifier)) {
+    std::optional<QChar> key = TypedCharacter(*event);
+    if (!windowHasFocus || !key || (event->modifiers() & Qt::AltModifier)) {
         event->ignore();
         return;
     }
-    QChar key = event->text().at(0);
-    FormKeyPress(this, key);
+    FormKeyPress(this, *key);
 }
 
 void TFormTopTen::showEvent(QShowEvent* event)
@@ -96,4 +99,6 @@ void TFormTopTen::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (HC->EditNimi->isVisible())
         HC->EditNimi->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
 }

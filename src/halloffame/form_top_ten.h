@@ -9,7 +9,8 @@ class TImage;
 // The hall-of-fame window: the table of the selected mode and, after a record, the name
 // entry. Shown modally by the Top 10 command. A character key closes it while the window
 // itself has the focus (no name field on screen, or the first key after confirming); while
-// the name field is on screen, keys go to the field and Enter confirms the entry.
+// the name field is on screen, keys go to the field and Enter confirms the entry. The
+// repeats of a held key and keys typed within moments of its showing are not for it.
 class TFormTopTen : public QDialog {
 public:
     explicit TFormTopTen(QWidget* parent = nullptr);

@@ -2,12 +2,14 @@
 
 #include "halloffame/high_score_row.h"
 #include "halloffame/name_validator.h"
+#include "platform/core/exception.h"
 #include "platform/core/handler_boundary.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/text_file.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 
 namespace {
@@ -79,8 +81,21 @@ void THiScore::BeginEntry(int Place, int Score)
 
 void THiScore::ButtonOKClick(QObject*)
 {
-    InsertScore(pendingPlace_, pendingScore_);
+    if (pendingPlace_ == 0)
+        return;
+    // Another running game may have saved this table since it was shown: place the record
+    // against the file as it is now, and let nobody write it in between.
+    QLockFile lock(fileName_ + QStringLiteral(".lock"));
+    // A folder that cannot take the lock file is left to the save, which tells why.
+    if (!lock.tryLock(lockWaitMs_) && lock.error() == QLockFile::LockFailedError)
+        throw EInOutError(QStringLiteral("Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.")
+                              .arg(fileName_));
+    LoadScores();
+    const int score = pendingScore_;
     closeEntry();
+    if (score <= LowestScore())
+        return;
+    InsertScore(PlaceOf(score), score);
     SaveScores();
 }
 
@@ -167,6 +182,13 @@ void THiScore::describeRows()
 
 void THiScore::closeEntry()
 {
+    pendingPlace_ = 0;
+    pendingScore_ = 0;
+    // The keyboard goes back to the window, never to a hidden control that would take Enter
+    // or the space as another confirmation.
+    const bool entryHadFocus = EditNimi->hasFocus() || ButtonOK->hasFocus();
     EditNimi->hide();
     ButtonOK->hide();
+    if (entryHadFocus)
+        window()->setFocus(Qt::OtherFocusReason);
 }

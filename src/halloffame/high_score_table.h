@@ -24,7 +24,7 @@ public:
     QLineEdit* EditNimi;    // the name of the entry; keeps the last name typed
 
     // Only stores the name; the next LoadScores reads that file. Another name closes an
-    // open entry, so that its score cannot land in another mode's table.
+    // open entry and spends it, so that its score cannot land in another mode's table.
     const QString& FileName() const { return fileName_; }
     void SetFileName(const QString& fileName);
 
@@ -34,8 +34,13 @@ public:
     int PlaceOf(int Score) const;
     // Opens the name entry for that place (1 to 10) and score.
     void BeginEntry(int Place, int Score);
-    // Completes the entry: inserts it, closes the entry and saves the table.
+    // Completes the entry, once: under a lock beside the file, re-reads the file, inserts
+    // the pending score at the place it takes there (nothing when it no longer beats row
+    // 10), closes the entry and saves. A lock not had within the lock wait raises
+    // EInOutError and leaves the entry open and the file as it was.
     void ButtonOKClick(QObject* Sender);
+    // How long a confirmation waits for another game to finish saving this table.
+    void SetLockWait(int ms) { lockWaitMs_ = ms; }
     // Puts the name field's text and Score into row Place, moving the rows below down.
     void InsertScore(int Place, int Score);
     // Reads the file into the rows; rows past the end of a shorter file become " " and "0",
@@ -64,4 +69,5 @@ private:
     QString fileName_ = QStringLiteral("hiscores.txt");
     int pendingPlace_ = 0;
     int pendingScore_ = 0;
+    int lockWaitMs_ = 3000;
 };

@@ -77,6 +77,41 @@ private slots:
         QCOMPARE(FormSparvik->Napit->Tag, 0);
     }
 
+    // Under X11 Delete types "\x7f", but no character on the original platform.
+    void aKeyEndsTheGameExactlyWhenItTypesACharacter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << false;
+        QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << true;
+    }
+    void aKeyEndsTheGameExactlyWhenItTypesACharacter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, ends);
+        ProgramRun run;
+        run.passSplash();
+        startGameWithKnownLamps(run, 2); // blue, red
+        if (ends)
+            run.modals.thenClose();
+        ProgramRun::key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(run.modals.done());
+        QCOMPARE(FormSparvik->Napit->Tag, ends ? 0 : 1);
+        if (!ends) {
+            QVERIFY(run.modals.seen().isEmpty());
+            ProgramRun::type("xz");
+            QCOMPARE(score(), QStringLiteral("02"));
+        }
+    }
+
     void bindingsAreReadAtEachCharacter_data()
     {
         QTest::addColumn<QString>("red");
@@ -119,7 +154,8 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        ProgramRun::type("zq Z\r");
+        // Not the space: it presses the focused "Uusi peli", as on any button.
+        ProgramRun::type("zqZ\r\x1b");
         QVERIFY(run.modals.seen().isEmpty());
         QCOMPARE(score(), QStringLiteral("00"));
         QCOMPARE(FormSparvik->Napit->Tag, 0);

@@ -98,6 +98,65 @@ private slots:
         QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
     }
 
+    // Once confirmed, the entry is spent: every character key only closes the window, now
+    // and at every later Top 10, in any mode.
+    void keysAfterAConfirmedEntryOnlyClose_data()
+    {
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const QList<std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers>> keys{
+            {"Enter", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+            {"space", Qt::Key_Space, Qt::NoModifier},  {"Escape", Qt::Key_Escape, Qt::NoModifier},
+            {"letter", Qt::Key_K, Qt::NoModifier},     {"digit", Qt::Key_7, Qt::NoModifier}};
+        for (const char* confirm : {"Enter", "keypad Enter", "OK click"})
+            for (const auto& [name, key, modifiers] : keys)
+                QTest::addRow("%s, then %s", confirm, name) << QString(confirm) << int(key) << int(modifiers);
+    }
+    void keysAfterAConfirmedEntryOnlyClose()
+    {
+        QFETCH(QString, confirm);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&] { ProgramRun::key(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        const QStringList files{"hiscrs.kvx", "himemo.kvx", "hitwis.kvx"};
+        ProgramRun run;
+        run.passSplash();
+        FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("5"));
+        QByteArrayList saved;
+        run.modals.then([&](QWidget* w) {
+            ProgramRun::type("Bo");
+            if (confirm == "OK click")
+                ProgramRun::click(FormTopTen->HC->ButtonOK);
+            else
+                ProgramRun::key(confirm == "Enter" ? Qt::Key_Return : Qt::Key_Enter,
+                                confirm == "Enter" ? Qt::NoModifier : Qt::KeypadModifier);
+            QVERIFY(!entryOpen());
+            for (const QString& name : files)
+                saved << run.readFile(name);
+            press();
+            QVERIFY(!w->isVisible());
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QVERIFY(saved.value(0).startsWith("Bo|5\r\n|0\r\n"));
+
+        for (const QString mode : {"Speedy", "Memory", "Twisted", "Speedy"}) {
+            Player(run).chooseMode(mode);
+            bool closed = false;
+            run.modals.then([&](QWidget* w) {
+                QVERIFY(!entryOpen());
+                press();
+                closed = !w->isVisible();
+            });
+            ProgramRun::click(FormSparvik->ButtonTop10);
+            QVERIFY2(closed, qPrintable(mode));
+        }
+        QVERIFY(run.modals.done());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(run.readFile(files[i]), saved[i]);
+    }
+
     void withSoundsOffNoApplause()
     {
         ProgramRun run;

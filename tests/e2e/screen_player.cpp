@@ -11,6 +11,10 @@ namespace {
 // Far more than the longest wait of any mode for its next lamp (649 ms), on a loaded machine.
 constexpr auto LampPatience = 5s;
 
+// The game-over box and the hall of fame ignore the keys of their first 300 ms, typed before
+// the player could have seen them; a player reads such a window this long before answering.
+constexpr auto ReactionTime = 500ms;
+
 const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
 
 } // namespace
@@ -107,15 +111,22 @@ bool ScreenPlayer::pressAll(const QList<int>& lamps) const
     return true;
 }
 
-bool ScreenPlayer::dismissGameOver() const
+bool ScreenPlayer::see(const QString& caption) const
 {
-    return display_.waitForFocusedWindow(GameOverCaption) && display_.key(QStringLiteral("Return"))
-           && display_.waitForWindowGone(GameOverCaption);
+    if (!display_.waitForFocusedWindow(caption))
+        return false;
+    const QDeadlineTimer read(ReactionTime);
+    return waitUntil([&] { return read.hasExpired(); }, ReactionTime * 2);
+}
+
+bool ScreenPlayer::dismissGameOver(const QString& key) const
+{
+    return see(GameOverCaption) && display_.key(key) && display_.waitForWindowGone(GameOverCaption);
 }
 
 bool ScreenPlayer::enterRecord(const QString& caption, const QString& name) const
 {
-    return display_.waitForFocusedWindow(caption) && display_.type(name)
+    return see(caption) && display_.type(name)
            && display_.key(QStringLiteral("Return")) && display_.key(QStringLiteral("Escape"))
            && display_.waitForWindowGone(caption);
 }

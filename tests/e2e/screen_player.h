@@ -29,8 +29,11 @@ public:
     QList<int> watchShowing() const;
     bool pressAll(const QList<int>& lamps) const;
 
-    // Dismisses the game-over message with Enter.
-    bool dismissGameOver() const;
+    // Waits for the window to take the keyboard and reads it for a moment, as a player
+    // does before answering it.
+    bool see(const QString& caption) const;
+    // Dismisses the game-over message with the key (xdotool's name).
+    bool dismissGameOver(const QString& key = QStringLiteral("Return")) const;
     // Types the name into the hall of fame's entry, confirms with Enter and closes the
     // window with Escape.
     bool enterRecord(const QString& caption, const QString& name) const;

@@ -53,6 +53,7 @@ private slots:
         QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("t"))); // "Peli", "Top 10"
         const std::optional<XWindow> hall = display().waitForFocusedWindow(caption);
         QVERIFY(hall);
+        QVERIFY(player().see(caption));
         QCOMPARE(hall->geometry, QRect(mainTopLeft() + QPoint(200, 10), QSize(243, 318)));
         QVERIFY(showsPicture(QRect(hall->geometry.topLeft() + QPoint(8, 8), QSize(226, 34)),
                              QStringLiteral("HALLOFFAME")));

@@ -128,9 +128,18 @@ bool XDisplay::type(const QString& text) const
 
 bool XDisplay::click(const QPoint& at) const
 {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // A synchronous move waits for the pointer to move, forever when it is there already.
+    QByteArray where;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where))
+        return false;
+    const bool there = where.contains("X=" + QByteArray::number(at.x()) + "\n")
+                       && where.contains("Y=" + QByteArray::number(at.y()) + "\n");
+    QStringList arguments;
+    if (!there)
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
+                  << QString::number(at.y());
+    arguments << QStringLiteral("click") << QStringLiteral("1");
+    return run(QStringLiteral("xdotool"), arguments);
 }
 
 QImage XDisplay::grab(const QRect& area) const

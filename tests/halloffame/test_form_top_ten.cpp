@@ -1,7 +1,10 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
+#include "platform/core/virtual_clock.h"
+#include "platform/gui/key_guard.h"
 #include "platform/gui/modality.h"
+#include "support/keyboard.h"
 #include "support/modal_script.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
@@ -34,12 +37,12 @@ QWidget* keyTarget(QWidget* window)
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(keyTarget(window), key, modifiers);
+    Keyboard::key(keyTarget(window), key, modifiers);
 }
 
 void typeText(QWidget* window, const QString& text)
 {
-    QTest::keyClicks(keyTarget(window), text);
+    Keyboard::type(keyTarget(window), text);
 }
 
 } // namespace
@@ -49,6 +52,7 @@ class TestFormTopTen : public QObject {
 
     std::unique_ptr<ScratchDir> dir;
     std::unique_ptr<TFormTopTen> form;
+    VirtualClock clock;
 
     bool entryOnScreen() const { return form->HC->EditNimi->isVisible() && form->HC->ButtonOK->isVisible(); }
 
@@ -56,12 +60,16 @@ class TestFormTopTen : public QObject {
     // window came and nothing else.
     void showModal(ModalScript& script)
     {
+        script.reactAfter(&clock, KeyGuard::HurryMs);
         ShowModal(form.get());
         QVERIFY(script.done());
         QCOMPARE(script.unexpected(), QStringList());
     }
 
 private slots:
+    void initTestCase() { Clock::setCurrent(&clock); }
+    void cleanupTestCase() { Clock::setCurrent(nullptr); }
+
     void init()
     {
         dir = std::make_unique<ScratchDir>();
@@ -145,8 +153,10 @@ private slots:
         ModalScript script;
         script.then([&](QWidget* window) {
             activate(window);
-            for (Qt::Key silent : {Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Home})
+            for (Qt::Key silent : {Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Home,
+                                   Qt::Key_Delete, Qt::Key_Insert})
                 press(window, silent);
+            press(window, Qt::Key_Delete, Qt::KeypadModifier);
             press(window, Qt::Key_A, Qt::AltModifier);
             QVERIFY(window->isVisible());
             press(window, Qt::Key(key));

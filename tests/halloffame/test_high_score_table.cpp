@@ -3,6 +3,7 @@
 #include "platform/core/ansi_codec.h"
 #include "platform/core/exception.h"
 #include "support/file_size_limit.h"
+#include "support/keyboard.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
 
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <memory>
 
@@ -79,13 +82,7 @@ class TestHighScoreTable : public QObject {
     void type(const QString& text)
     {
         table->EditNimi->setFocus();
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(table->EditNimi, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, table->EditNimi, Qt::Key(c.toUpper().unicode()), QString(c),
-                                    Qt::NoModifier);
-        }
+        Keyboard::type(table->EditNimi, text);
     }
 
     void paste(const QString& text)
@@ -263,8 +260,11 @@ private slots:
         QCOMPARE(rowsOf(*table), lines);
         QCOMPARE(dir->read("t.kvx"), tableFile(lines));
         QVERIFY(!table->EditNimi->isVisible() && !table->ButtonOK->isVisible());
-        QCOMPARE(table->PendingPlace(), 3);
-        QCOMPARE(table->PendingScore(), 70);
+        // The confirmation spent the entry: nothing can enter it a second time.
+        QCOMPARE(table->PendingPlace(), 0);
+        const QByteArray saved = dir->read("t.kvx");
+        table->ButtonOKClick(table->ButtonOK);
+        QCOMPARE(dir->read("t.kvx"), saved);
 
         // The next entry opens with the last name typed.
         table->BeginEntry(1, 99);
@@ -392,6 +392,91 @@ private slots:
         QCOMPARE(dir->entries(), QStringList{"t.kvx"});
         QCOMPARE(rowsOf(*table).first(), QStringLiteral("Ann|99"));
         QVERIFY(!table->EditNimi->isVisible());
+    }
+
+    // Two games on one data folder: the second one's table stands for the other instance.
+    void aRecordIsPlacedAgainstTheFileAsItIsAtConfirmation_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("mine");
+        QTest::addColumn<int>("theirs");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("both kept in score order")
+            << QList<int>{90, 80, 70, 60, 50, 20, 10, 5, 3, 1} << 40 << 30
+            << QStringList{"A|90", "B|80", "C|70", "D|60", "E|50", "Me|40", "They|30", "F|20", "G|10", "H|5"};
+        QTest::newRow("pushed out meanwhile: not inserted")
+            << QList<int>{90, 80, 70, 60, 50, 40, 30, 20, 10, 5} << 6 << 7
+            << QStringList{"A|90", "B|80", "C|70", "D|60", "E|50", "F|40", "G|30", "H|20", "I|10", "They|7"};
+        QTest::newRow("equal to the new tenth: not inserted")
+            << QList<int>{90, 80, 70, 60, 50, 40, 30, 20, 10, 5} << 7 << 7
+            << QStringList{"A|90", "B|80", "C|70", "D|60", "E|50", "F|40", "G|30", "H|20", "I|10", "They|7"};
+    }
+    void aRecordIsPlacedAgainstTheFileAsItIsAtConfirmation()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(int, mine);
+        QFETCH(int, theirs);
+        QFETCH(QStringList, saved);
+        load(scoredRows(scores));
+        table->BeginEntry(table->PlaceOf(mine), mine);
+        type("Me");
+
+        THiScore other(nullptr);
+        other.SetFileName(table->FileName());
+        other.LoadScores();
+        other.BeginEntry(other.PlaceOf(theirs), theirs);
+        other.EditNimi->setText("They");
+        other.ButtonOKClick(other.ButtonOK);
+
+        table->ButtonOKClick(table->ButtonOK);
+        QCOMPARE(dir->read("t.kvx"), tableFile(saved));
+        QCOMPARE(rowsOf(*table), saved);
+        QVERIFY(!entryOpen());
+        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
+    }
+
+    void aHeldLockIsAnErrorAndChangesNothing()
+    {
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        table->SetLockWait(0);
+        {
+            QLockFile held(dir->path() + "/t.kvx.lock");
+            QVERIFY(held.tryLock(0));
+            const QString message = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+            QCOMPARE(message, QStringLiteral("Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen."));
+            QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
+            QCOMPARE(rowsOf(*table), Standard);
+            QVERIFY(entryOpen()); // the record is not lost: OK again once the other game is done
+        }
+        table->ButtonOKClick(table->ButtonOK);
+        QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
+    }
+
+    void aLockLeftByAGameThatDiedIsTakenOver()
+    {
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        table->SetLockWait(0);
+        // A lock as a game leaves it, but in the name of a process that no longer runs.
+        QProcess gone;
+        gone.start("true");
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QByteArray held;
+        {
+            QLockFile lock(dir->path() + "/t.kvx.lock");
+            QVERIFY(lock.tryLock(0));
+            held = dir->read("t.kvx.lock");
+        }
+        held.replace(0, held.indexOf('\n'), QByteArray::number(pid));
+        dir->write("t.kvx.lock", held);
+        table->ButtonOKClick(table->ButtonOK);
+        QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
+        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
     }
 
     void aScoreThatIsNoNumberFailsTheComparison_data()

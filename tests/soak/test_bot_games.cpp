@@ -13,6 +13,7 @@
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
+#include "support/record_files.h"
 #include "support/soak_rows.h"
 #include "support/test_main.h"
 
@@ -22,26 +23,19 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <optional>
 
 // A bot plays many games in every mode, by mouse and keys, mixing right presses, wrong
 // presses, presses ahead of the lamps and during a Memory showing, and games left to run
 // until the sequence is full. It keeps its own account of the lamps it saw, the points it
-// earned and what each hall of fame must hold, and checks that and the game's rules after
-// every event. SPARVIK_SOAK_GAMES sets the number of games, SPARVIK_SOAK_SEED the seed.
+// earned and what each table file must hold, byte for byte, and checks that and the game's
+// rules after every event. A second game on the same folder saves records now and then. SPARVIK_SOAK_GAMES sets the number of games, SPARVIK_SOAK_SEED the seed.
 class TestBotGames : public QObject {
     Q_OBJECT
 
-    struct Row {
-        QString name;
-        int score;
-    };
-    using Table = std::array<Row, 10>;
     struct Entry {
         int mode;
-        int place;
         int score;
     };
     static constexpr int GamesPerRun = 500;
@@ -53,7 +47,7 @@ class TestBotGames : public QObject {
     QString where;
 
     int selectedMode = 1;
-    std::array<Table, 4> tables;  // by mode, as the files must hold them
+    std::optional<RecordFiles> records;
     int lastLoadedTenth = 0;      // the tenth score of the table the hall of fame last loaded
     std::optional<Entry> pending; // an entry left open in the hall of fame
     int finalScore = 0;
@@ -66,31 +60,38 @@ class TestBotGames : public QObject {
         ++event;
         const QString broken = GameInvariants::broken(modal);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(where).arg(event).arg(broken)));
+        const QString files = records->differences();
+        QVERIFY2(files.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(where).arg(event).arg(files)));
     }
 
-    static QString fileOf(int mode)
+    void saveByAnotherGame() { records->saveByAnotherGame(chance(3) + 1, QStringLiteral("Toinen"), chance(40)); }
+
+    // Keys that type nothing, and a held key's repeats: the window in front stays.
+    void keysThatDoNotAnswer(QWidget* window)
     {
-        static const QString names[] = {QString(), QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"),
-                                        QStringLiteral("hitwis.kvx")};
-        return names[mode];
+        static const Qt::Key held[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Q};
+        switch (chance(4)) {
+        case 0: ProgramRun::key(Qt::Key_Delete); break;
+        case 1: ProgramRun::key(Qt::Key_Delete, Qt::KeypadModifier); break;
+        case 2: ProgramRun::autoRepeat(held[chance(5)], chance(5) + 1); break;
+        default: return;
+        }
+        QVERIFY2(window->isVisible(), qPrintable(where + QStringLiteral(": a key that does not answer closed ")
+                                                 + ModalScript::describe(window)));
+        check(window);
     }
 
-    QByteArray fileBytes(const Table& table) const
+    // A key that answers the window in front, or the close box.
+    void answeringKey()
     {
-        QByteArray bytes;
-        for (const Row& row : table)
-            bytes += ToAnsi(row.name) + '|' + QByteArray::number(row.score) + "\r\n";
-        return bytes;
-    }
-
-    static int placeOf(const Table& table, int score)
-    {
-        if (score < table[9].score)
-            return 0;
-        for (int k = 0; k < 10; ++k)
-            if (table[k].score <= score)
-                return k + 1;
-        return 10;
+        switch (chance(6)) {
+        case 0: ProgramRun::key(Qt::Key_Return); break;
+        case 1: ProgramRun::key(Qt::Key_Enter, Qt::KeypadModifier); break;
+        case 2: ProgramRun::key(Qt::Key_Space); break;
+        case 3: ProgramRun::key(Qt::Key_Escape); break;
+        case 4: ProgramRun::type(QStringLiteral("q")); break;
+        default: break; // the close box
+        }
     }
 
     void press(int lamp, bool byKey)
@@ -118,20 +119,28 @@ class TestBotGames : public QObject {
     {
         hallOfFameShown = true;
         check(window);
-        Table& table = tables[selectedMode];
-        lastLoadedTenth = table[9].score;
-        if (score > table[9].score)
-            pending = Entry{selectedMode, placeOf(table, score), score};
+        lastLoadedTenth = records->tenth(selectedMode);
+        if (score > lastLoadedTenth)
+            pending = Entry{selectedMode, score};
         THiScore* hc = FormTopTen->HC;
         for (int k = 1; k <= 10; ++k) {
             const QString name = hc->Row(k)->FNimi->text();
             const QString shown = hc->Row(k)->FTulos->text();
-            QVERIFY2(name == table[k - 1].name && shown == QString::number(table[k - 1].score),
+            const auto& [expectedName, expectedScore] = records->rows(selectedMode).at(k - 1);
+            QVERIFY2(name == FromAnsi(expectedName) && shown == QString::number(expectedScore),
                      qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(name, shown)));
         }
         QCOMPARE(hc->EditNimi->isVisible(), pending.has_value());
-        if (!pending || chance(5) == 0)
+        if (chance(3) == 0) { // meanwhile another game saves
+            saveByAnotherGame();
+            check(window);
+        }
+        keysThatDoNotAnswer(window);
+        if (!pending || chance(5) == 0) {
+            if (!pending)
+                answeringKey();
             return; // closed, an open entry left for the next time
+        }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(hc->EditNimi));
         if (chance(2) == 0)
             ProgramRun::key(Qt::Key_Backspace);
@@ -148,18 +157,17 @@ class TestBotGames : public QObject {
         QVERIFY2(hc->EditNimi->text() == name,
                  qPrintable(QStringLiteral("%1: the name field holds '%2' after '%3' was typed over '%4'")
                                 .arg(where, hc->EditNimi->text(), typed, before)));
-        ProgramRun::key(Qt::Key_Return);
-        QVERIFY(!hc->EditNimi->isVisible());
-        Table& target = tables[pending->mode];
-        for (int k = 9; k >= pending->place; --k)
-            target[k] = target[k - 1];
-        target[pending->place - 1] = {name, pending->score};
-        lastLoadedTenth = target[9].score; // the rows in the table now
-        pending.reset();
-        QCOMPARE(run->readFile(fileOf(selectedMode)), fileBytes(target));
-        check(window);
         if (chance(2) == 0)
-            ProgramRun::type(QStringLiteral("q")); // the next character closes the window
+            ProgramRun::key(Qt::Key_Return);
+        else
+            ProgramRun::key(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!hc->EditNimi->isVisible());
+        records->confirm(pending->mode, name, pending->score);
+        lastLoadedTenth = records->tenth(pending->mode); // the rows in the table now
+        pending.reset();
+        check(window);
+        keysThatDoNotAnswer(window);
+        answeringKey(); // the entry is spent: any character only closes the window
     }
 
     void answer(QWidget* window)
@@ -175,11 +183,8 @@ class TestBotGames : public QObject {
         // Time passes behind the message; the stopped board lights nothing.
         run->clock.advance(chance(3000));
         check(window);
-        switch (chance(3)) {
-        case 0: ProgramRun::key(Qt::Key_Return); break;
-        case 1: ProgramRun::key(Qt::Key_Escape); break;
-        default: break; // the close box
-        }
+        keysThatDoNotAnswer(window);
+        answeringKey();
     }
 
     // A game's mix of moves, as weights; or a game left running until its sequence is full.
@@ -255,6 +260,10 @@ class TestBotGames : public QObject {
     {
         if (chance(4) == 0)
             chooseMode(player, chance(3) + 1);
+        if (chance(10) == 0) {
+            saveByAnotherGame();
+            check();
+        }
         if (chance(20) == 0) {
             finalScore = 0; // the hall of fame between games
             ProgramRun::click(FormSparvik->ButtonTop10);
@@ -330,8 +339,7 @@ private slots:
         programRun.passSplash();
         Player player(programRun);
         selectedMode = 1;
-        for (Table& t : tables)
-            t.fill(Row{QString(), 0});
+        records.emplace(programRun);
         lastLoadedTenth = 0;
         pending.reset();
         event = 0;
@@ -339,6 +347,7 @@ private slots:
             where = QStringLiteral("seed %1, game %2").arg(seed).arg(game);
             playGame(player);
         }
+        records.reset();
         run = nullptr;
         std::printf("seed %u: %d games, %d events\n", seed, games, event);
     }

@@ -8,12 +8,14 @@
 #include "platform/core/random.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
+#include "platform/gui/key_guard.h"
 #include "platform/gui/radio_group.h"
 #include "platform/gui/shell_execute.h"
 #include "shell/form_about.h"
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
+#include "support/record_files.h"
 #include "support/soak_rows.h"
 #include "support/test_main.h"
 
@@ -31,7 +33,7 @@
 
 // A monkey sends random keys and clicks to whatever window is in front: lamps, buttons, mode
 // items, menu items, the dialogs and message boxes they open, with time passing in between,
-// and checks the game's rules after every one. SPARVIK_MONKEY_EVENTS sets the number of
+// and checks the game's rules and every byte of the three table files after every one. SPARVIK_MONKEY_EVENTS sets the number of
 // events, SPARVIK_SOAK_SEED the seed.
 class TestMonkey : public QObject {
     Q_OBJECT
@@ -40,6 +42,7 @@ class TestMonkey : public QObject {
 
     QRandomGenerator rng;
     std::unique_ptr<ProgramRun> run;
+    std::unique_ptr<RecordFiles> records;
     int events = 0;
     int programRuns = 0;
     QString seedText;
@@ -52,12 +55,18 @@ class TestMonkey : public QObject {
         const QString broken = GameInvariants::broken(modal);
         QVERIFY2(broken.isEmpty(),
                  qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(broken)));
+        const QString files = records->differences();
+        QVERIFY2(files.isEmpty(), qPrintable(QStringLiteral("%1, event %2: %3").arg(seedText).arg(events).arg(files)));
     }
 
     void startProgram()
     {
+        records.reset();
         run.reset(); // the windows of the last run go first
         run = std::make_unique<ProgramRun>();
+        records = std::make_unique<RecordFiles>(*run);
+        // Half the runs answer windows the moment they show, in the hurry of a lost game.
+        run->modals.reactAfter(&run->clock, chance(2) == 0 ? KeyGuard::HurryMs : 0);
         ++programRuns;
         RandomSeam::Seed(rng.generate());
         run->modals.otherwise([this](QWidget* w) { answer(w); });
@@ -68,10 +77,15 @@ class TestMonkey : public QObject {
     void typeSomething()
     {
         static const QString characters = QStringLiteral("zxcvzxcvZXqa19.,* |äÖ");
-        switch (chance(6)) {
+        static const Qt::Key held[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Z, Qt::Key_Q};
+        switch (chance(11)) {
         case 0: ProgramRun::key(Qt::Key_Return); break;
-        case 1: ProgramRun::key(Qt::Key_Escape); break;
-        case 2: ProgramRun::key(Qt::Key_Tab); break;
+        case 1: ProgramRun::key(Qt::Key_Enter, Qt::KeypadModifier); break;
+        case 2: ProgramRun::key(Qt::Key_Escape); break;
+        case 3: ProgramRun::key(Qt::Key_Space); break;
+        case 4: ProgramRun::key(Qt::Key_Tab); break;
+        case 5: ProgramRun::key(Qt::Key_Delete, chance(2) == 0 ? Qt::KeypadModifier : Qt::NoModifier); break;
+        case 6: ProgramRun::autoRepeat(held[chance(5)], chance(5) + 1); break;
         default: ProgramRun::type(QString(characters.at(chance(int(characters.size()))))); break;
         }
     }
@@ -93,10 +107,19 @@ class TestMonkey : public QObject {
         QApplication::setActiveWindow(FormSparvik);
     }
 
+    static int selectedMode() { return FormSparvik->RadioGroupGames->ItemIndex() + 1; }
+
+    void saveByAnotherGame()
+    {
+        records->saveByAnotherGame(chance(3) + 1, QStringLiteral("Toinen"), chance(40));
+    }
+
     void actOnMainWindow()
     {
         const int pick = chance(100);
-        if (pick < 30) {
+        if (pick < 2) {
+            saveByAnotherGame();
+        } else if (pick < 30) {
             Player::clickLamp(chance(4));
         } else if (pick < 55) {
             typeSomething();
@@ -129,15 +152,23 @@ class TestMonkey : public QObject {
     void actOnHallOfFame()
     {
         THiScore* hc = FormTopTen->HC;
-        switch (chance(5)) {
+        // A record confirmed now goes into the selected mode's file, with the name and score
+        // that the entry holds before it.
+        const bool open = !hc->EditNimi->isHidden();
+        const QString name = hc->EditNimi->text();
+        const int score = hc->PendingScore();
+        switch (chance(6)) {
         case 0:
             if (hc->ButtonOK->isVisible())
                 ProgramRun::click(hc->ButtonOK);
             break;
         case 1: ProgramRun::key(Qt::Key_Backspace); break;
         case 2: letTimePass(); break;
+        case 3: saveByAnotherGame(); break;
         default: typeSomething(); break;
         }
+        if (open && hc->EditNimi->isHidden())
+            records->confirm(selectedMode(), name, score);
     }
 
     void actOnControls()
@@ -193,6 +224,7 @@ private slots:
     }
     void cleanup()
     {
+        records.reset();
         run.reset();
         MediaPlayerSeam::SetRecorder(nullptr);
         MediaPlayerSeam::SetDevicePresent(std::nullopt);

@@ -1,5 +1,8 @@
 #include "support/modal_script.h"
 
+#include "platform/gui/key_guard.h"
+#include "platform/core/virtual_clock.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -31,6 +34,12 @@ ModalScript& ModalScript::otherwise(Step answer)
     return *this;
 }
 
+void ModalScript::reactAfter(VirtualClock* clock, int ms)
+{
+    clock_ = clock;
+    reactionMs_ = ms;
+}
+
 QString ModalScript::describe(QWidget* window)
 {
     QString text;
@@ -57,6 +66,8 @@ void ModalScript::handle(QWidget* window)
     seen_.append(describe(window));
     QWidget* previous = QApplication::activeWindow();
     activate(window);
+    if (clock_ && reactionMs_ > 0 && window->findChild<KeyGuard*>())
+        clock_->advance(reactionMs_);
     if (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();

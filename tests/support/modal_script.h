@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+class VirtualClock;
 
 // Answers the modal windows a test expects, in order. Each step gets the open window and
 // acts on it as a player would; when it returns, the window is closed if it still shows.
@@ -27,6 +28,10 @@ public:
     // which windows will come.
     ModalScript& otherwise(Step answer);
 
+    // A player takes a moment to see a window before answering it: for a window that
+    // swallows hurried keys, `ms` pass on the clock before its step. Off without a clock.
+    void reactAfter(VirtualClock* clock, int ms);
+
     bool done() const { return steps_.empty(); }
     // Every window that was shown, as "title: text" (a message box's text, if any).
     const QStringList& seen() const { return seen_; }
@@ -40,6 +45,8 @@ private:
 
     std::deque<Step> steps_;
     Step otherwise_;
+    VirtualClock* clock_ = nullptr;
+    int reactionMs_ = 0;
     QStringList seen_;
     QStringList unexpected_;
 };

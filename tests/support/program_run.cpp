@@ -3,6 +3,8 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "platform/core/random.h"
+#include "platform/gui/key_guard.h"
+#include "support/keyboard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
 {
     Clock::setCurrent(&clock);
+    modals.reactAfter(&clock, KeyGuard::HurryMs);
     RandomSeam::Reset();
     const QString firstRun = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun");
     for (const QString& name : QDir(firstRun).entryList(QDir::Files))
@@ -78,11 +81,15 @@ QWidget* keyTarget()
 
 void ProgramRun::type(const QString& text)
 {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+    Keyboard::type(keyTarget(), text);
 }
 
 void ProgramRun::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(keyTarget(), key, modifiers);
+    Keyboard::key(keyTarget(), key, modifiers);
+}
+
+void ProgramRun::autoRepeat(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers)
+{
+    Keyboard::autoRepeat(keyTarget(), key, repeats, modifiers);
 }

@@ -29,9 +29,12 @@ public:
 
     // A left click in the middle of a widget, as a player makes it.
     static void click(QWidget* widget);
-    // Types the text into whatever has the keyboard focus of the active window.
+    // Keys (see Keyboard) into whatever has the keyboard focus of the active window.
     static void type(const QString& text);
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The auto-repeats of a key held down since before: X11 sends them as presses and
+    // releases marked as auto-repeat.
+    static void autoRepeat(Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 private:
     QTemporaryDir dir_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/ansi_codec.h"
 #include "platform/core/handler_boundary.h"
+#include "platform/gui/typed_character.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,10 +31,10 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
         return false;
-    const QString text = key->text();
-    if (text.size() != 1 || !IsAnsiRepresentable(text.at(0)))
+    const std::optional<QChar> typed = TypedCharacter(*key);
+    if (!typed || !IsAnsiRepresentable(*typed))
         return false;
     // A key whose handler failed goes no further, as the handler's command stopped there.
-    const char ansi = ToAnsi(text).at(0);
+    const char ansi = ToAnsi(QString(*typed)).at(0);
     return !runHandler([&] { onKeyPress_(ansi); });
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/modality.h"
 
 #include "platform/gui/form_bounds.h"
+#include "platform/gui/key_guard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -93,9 +94,11 @@ int ShowModal(QWidget* window)
     return dialog ? dialog->result() : 0;
 }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon)
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    if (keys == BoxKeys::MeantForIt)
+        new KeyGuard(&box);
     // A plain OK, without the stock icon some desktop themes put on dialog buttons.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);

@@ -24,6 +24,9 @@ void SetPositionScreenCenter(QWidget* window);
 // result for a QDialog, otherwise 0.
 int ShowModal(QWidget* window);
 
+// Which keys a message box answers: any, or only those meant for it (see KeyGuard).
+enum class BoxKeys { Any, MeantForIt };
+
 // A modal message box with one OK button; returns the button pressed.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
-               QMessageBox::Icon icon = QMessageBox::NoIcon);
+               QMessageBox::Icon icon = QMessageBox::NoIcon, BoxKeys keys = BoxKeys::Any);

@@ -1,0 +1,55 @@
+#include "end_to_end_test.h"
+
+#include <QTest>
+
+// A record taken at the keyboard the way players answer windows: the game-over box and the
+// hall of fame closed with Enter or the space, and every later key leaving the files alone.
+class TestRecords : public EndToEndTest {
+    Q_OBJECT
+
+private slots:
+    void aRecordIsSavedOnceWhateverKeysFollow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Enter") << QStringLiteral("Return");
+        QTest::newRow("space") << QStringLiteral("space");
+    }
+    void aRecordIsSavedOnceWhateverKeysFollow()
+    {
+        QFETCH(QString, key);
+        const QString speedy = QStringLiteral("Hall of Fame - Speedy");
+        const QString memory = QStringLiteral("Hall of Fame - Memory");
+        QVERIFY(launchPastSplash());
+        const QByteArray memoryTable = game().readFile(QStringLiteral("himemo.kvx"));
+
+        QVERIFY(player().newGame());
+        for (int presses = 0; presses < 3; ++presses)
+            QVERIFY(player().pressNextLamp() >= 0);
+        QVERIFY(display().key(QStringLiteral("q"))); // bound to no lamp: game over
+        QVERIFY(player().dismissGameOver(key));
+        QVERIFY(player().see(speedy));
+        QVERIFY(display().type(QStringLiteral("Bo")));
+        QVERIFY(display().key(QStringLiteral("Return")));
+        QVERIFY(display().key(key)); // the confirmed entry is spent: this closes the window
+        QVERIFY(display().waitForWindowGone(speedy));
+        const QByteArray saved = game().readFile(QStringLiteral("hiscrs.kvx"));
+        QVERIFY(tableStartsWith(saved, "Bo|3"));
+        QCOMPARE(saved.count("Bo|"), 1);
+
+        // Between games, in the same mode and in another, the same key only closes the table.
+        for (const QString& caption : {speedy, memory}) {
+            QVERIFY(display().waitForFocusedWindow(MainCaption));
+            if (caption == memory)
+                QVERIFY(player().chooseMode(1));
+            QVERIFY(player().menuCommand(QStringLiteral("p"), QStringLiteral("t"))); // "Peli", "Top 10"
+            QVERIFY(player().see(caption));
+            QVERIFY(display().key(key));
+            QVERIFY(display().waitForWindowGone(caption));
+        }
+        QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), saved);
+        QCOMPARE(game().readFile(QStringLiteral("himemo.kvx")), memoryTable);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "test_records.moc"
