@@ -20,10 +20,13 @@ namespace {
 QHash<QString, QString> bitmapsIn(const QString& folder)
 {
     QHash<QString, QString> map;
-    QDirIterator it(folder, {QStringLiteral("*.bmp")}, QDir::Files);
+    // The suffix is compared by hand: a name filter would bring in the regular expression
+    // engine and its compiler's memory for one wildcard.
+    QDirIterator it(folder, QDir::Files);
     while (it.hasNext()) {
-        const QString path = it.next();
-        map.insert(QFileInfo(path).completeBaseName().toLower(), path);
+        const QFileInfo file = it.nextFileInfo();
+        if (file.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+            map.insert(file.completeBaseName().toLower(), file.filePath());
     }
     return map;
 }
