@@ -1,5 +1,7 @@
 #include "sound/sound_module.h"
 
+#include <QCoreApplication>
+
 #include <pulse/context.h>
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
@@ -110,12 +112,14 @@ private:
 
 SoundModule::SoundModule() : loop_(pa_threaded_mainloop_new())
 {
-    pa_threaded_mainloop_start(loop_);
+    // The loop's thread ends with the event loop: none of it outlives the program's work.
+    if (QCoreApplication* const app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SoundModule::stopLoop);
 }
 
 SoundModule::~SoundModule()
 {
-    pa_threaded_mainloop_stop(loop_);
+    stopLoop();
     if (context_) {
         pa_context_disconnect(context_);
         pa_context_unref(context_);
@@ -123,28 +127,42 @@ SoundModule::~SoundModule()
     pa_threaded_mainloop_free(loop_);
 }
 
-pa_context* SoundModule::context() const
+void SoundModule::stopLoop() const
 {
-    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
+    if (!running_)
+        return;
+    pa_threaded_mainloop_stop(loop_);
+    running_ = false;
+}
+
+pa_context* SoundModule::connection() const
+{
+    pa_threaded_mainloop_lock(loop_);
+    if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY) {
+        pa_threaded_mainloop_unlock(loop_);
         return context_;
+    }
     if (context_) {
         pa_context_disconnect(context_);
         pa_context_unref(context_);
         context_ = nullptr;
     }
+    if (!running_)
+        running_ = pa_threaded_mainloop_start(loop_) >= 0;
 
     pa_mainloop_api* const api = pa_threaded_mainloop_get_api(loop_);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Sparvik");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "sparvik");
-    context_ = pa_context_new_with_proplist(api, "Sparvik", properties);
+    context_ = running_ ? pa_context_new_with_proplist(api, "Sparvik", properties) : nullptr;
     pa_proplist_free(properties);
-    if (!context_)
-        return nullptr;
-    auto wake = [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); };
-    pa_context_set_state_callback(context_, wake, loop_);
-    // A game never starts a sound server of its own.
-    bool ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+    bool ready = context_ != nullptr;
+    if (ready) {
+        auto wake = [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); };
+        pa_context_set_state_callback(context_, wake, loop_);
+        // A game never starts a sound server of its own.
+        ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+    }
     if (ready) {
         const pa_usec_t deadline = pa_rtclock_now() + ConnectTimeout;
         pa_time_event* const timeout = pa_context_rttime_new(
@@ -163,21 +181,23 @@ pa_context* SoundModule::context() const
         if (timeout)
             api->time_free(timeout);
     }
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    if (!ready) {
+    if (context_)
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+    if (!ready && context_) {
         pa_context_disconnect(context_);
         pa_context_unref(context_);
         context_ = nullptr;
     }
+    pa_threaded_mainloop_unlock(loop_);
+    // Without a server the loop has nothing to do until the next try.
+    if (!ready)
+        stopLoop();
     return context_;
 }
 
 bool SoundModule::Present() const
 {
-    pa_threaded_mainloop_lock(loop_);
-    const bool present = context() != nullptr;
-    pa_threaded_mainloop_unlock(loop_);
-    return present;
+    return connection() != nullptr;
 }
 
 QObject* SoundModule::Load(const PcmWave& wave, QObject* owner) const
@@ -187,8 +207,9 @@ QObject* SoundModule::Load(const PcmWave& wave, QObject* owner) const
 
 void SoundModule::Play(QObject* sound) const
 {
-    pa_threaded_mainloop_lock(loop_);
-    if (pa_context* const connection = context())
-        static_cast<Playback*>(sound)->start(connection);
-    pa_threaded_mainloop_unlock(loop_);
+    if (pa_context* const server = connection()) {
+        pa_threaded_mainloop_lock(loop_);
+        static_cast<Playback*>(sound)->start(server);
+        pa_threaded_mainloop_unlock(loop_);
+    }
 }
