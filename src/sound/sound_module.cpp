@@ -16,6 +16,9 @@ namespace {
 // A server that takes longer than this to answer is taken for none: the game plays on silently.
 constexpr pa_usec_t ConnectTimeout = PA_USEC_PER_SEC;
 
+// The one module, for the application's clean-up.
+SoundModule* module = nullptr;
+
 pa_sample_format_t sampleFormat(int bits)
 {
     switch (bits) {
@@ -112,13 +115,18 @@ private:
 
 SoundModule::SoundModule() : loop_(pa_threaded_mainloop_new())
 {
-    // The loop's thread ends with the event loop: none of it outlives the program's work.
-    if (QCoreApplication* const app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &SoundModule::stopLoop);
+    // The loop's thread ends with the application object: none of it outlives the program.
+    // A stopped loop cannot be started again, so the sound ends there too.
+    module = this;
+    qAddPostRoutine([] {
+        if (module)
+            module->stopLoop();
+    });
 }
 
 SoundModule::~SoundModule()
 {
+    module = nullptr;
     stopLoop();
     if (context_) {
         pa_context_disconnect(context_);
@@ -129,14 +137,17 @@ SoundModule::~SoundModule()
 
 void SoundModule::stopLoop() const
 {
-    if (!running_)
-        return;
-    pa_threaded_mainloop_stop(loop_);
-    running_ = false;
+    if (state_ == Loop::Running)
+        pa_threaded_mainloop_stop(loop_);
+    state_ = Loop::Stopped;
 }
 
 pa_context* SoundModule::connection() const
 {
+    if (state_ == Loop::NotStarted)
+        state_ = pa_threaded_mainloop_start(loop_) >= 0 ? Loop::Running : Loop::Stopped;
+    if (state_ == Loop::Stopped)
+        return nullptr;
     pa_threaded_mainloop_lock(loop_);
     if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY) {
         pa_threaded_mainloop_unlock(loop_);
@@ -147,14 +158,12 @@ pa_context* SoundModule::connection() const
         pa_context_unref(context_);
         context_ = nullptr;
     }
-    if (!running_)
-        running_ = pa_threaded_mainloop_start(loop_) >= 0;
 
     pa_mainloop_api* const api = pa_threaded_mainloop_get_api(loop_);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Sparvik");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "sparvik");
-    context_ = running_ ? pa_context_new_with_proplist(api, "Sparvik", properties) : nullptr;
+    context_ = pa_context_new_with_proplist(api, "Sparvik", properties);
     pa_proplist_free(properties);
     bool ready = context_ != nullptr;
     if (ready) {
@@ -189,9 +198,6 @@ pa_context* SoundModule::connection() const
         context_ = nullptr;
     }
     pa_threaded_mainloop_unlock(loop_);
-    // Without a server the loop has nothing to do until the next try.
-    if (!ready)
-        stopLoop();
     return context_;
 }
 

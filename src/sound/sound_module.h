@@ -24,12 +24,14 @@ public:
     void Play(QObject* sound) const override;
 
 private:
-    // The connection, made or made again when it is not ready, the loop's thread started
-    // for it; null without a server. Called with the loop unlocked.
+    enum class Loop { NotStarted, Running, Stopped };
+
+    // The connection, made or made again when it is not ready, the loop's thread started at
+    // the first; null without a server. Called with the loop unlocked.
     pa_context* connection() const;
     void stopLoop() const;
 
     pa_threaded_mainloop* loop_;
     mutable pa_context* context_ = nullptr;
-    mutable bool running_ = false; // the loop's thread
+    mutable Loop state_ = Loop::NotStarted;
 };
