@@ -37,6 +37,8 @@ pa_sample_format_t sampleFormat(int bits)
 // One sound as a playback stream, made anew at each start. Its stream is touched only with
 // the loop locked, or in the loop's thread.
 class Playback : public QObject {
+    Q_OBJECT
+
 public:
     Playback(const PcmWave& wave, pa_threaded_mainloop* loop, QObject* owner)
         : QObject(owner), loop_(loop), samples_(wave.samples),
@@ -219,3 +221,5 @@ void SoundModule::Play(QObject* sound) const
         pa_threaded_mainloop_unlock(loop_);
     }
 }
+
+#include "sound_module.moc"
