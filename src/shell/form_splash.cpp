@@ -32,7 +32,8 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     mainWindow_->installEventFilter(this);
     show();
     raise();
-    // Once the window is on its way to the screen: loading the cursor theme would hold it up.
+    // Once the picture is on the screen (showing a splash window draws it at once): loading
+    // the cursor theme first would hold the picture up.
     setCursor(Qt::BusyCursor);
 }
 
