@@ -8,7 +8,7 @@ run: deps
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): try 'xvfb-run make run'."; exit 1; fi
 	@$(MAKE) --no-print-directory build
-	$(BUILD_DIR)/src/sparvik
+	$(BUILD_DIR)/bin/sparvik
 
 test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -46,7 +46,7 @@ fuzz: deps
 	  -DSPARVIK_SANITIZE=ON -DSPARVIK_BUILD_FUZZER=ON -DSPARVIK_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_table_reader
 	mkdir -p $(FUZZ_DIR)/corpus
-	$(SANITIZER_ENV) TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_DIR)/tests/fuzz/fuzz_table_reader -max_len=4096 \
+	$(SANITIZER_ENV) TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_DIR)/bin/fuzz_table_reader -max_len=4096 \
 	  -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(abspath $(FUZZ_DIR))/corpus $(CURDIR)/tests/fuzz/corpus
 
 deps:

@@ -39,7 +39,7 @@ void startLongGame()
 {
     QTest::mouseClick(FormSparvik->ButtonNewGame, Qt::LeftButton);
     FormSparvik->Napit->FTimer->SetEnabled(false);
-    TGameState& game = GameState();
+    TGameState& game = gameState();
     for (int i = 0; i < Presses; ++i) {
         int lamp = Random(4);
         while (i > 0 && lamp == game.Sequence[i - 1])
@@ -61,7 +61,7 @@ bool pressThroughServer(TApplication& app)
 {
     std::vector<char> keys;
     for (int i = InProcessPresses; i < Presses; ++i)
-        keys.push_back(keyOf(GameState().Sequence[i]).toLatin1().at(0));
+        keys.push_back(keyOf(gameState().Sequence[i]).toLatin1().at(0));
     Samples latencies;
     std::string failure;
     std::thread presser([&, window = static_cast<std::uint32_t>(FormSparvik->winId())] {
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
 
     Samples latencies;
     for (int i = 0; i < InProcessPresses; ++i) {
-        const QString text = keyOf(GameState().Sequence[i]);
+        const QString text = keyOf(gameState().Sequence[i]);
         const auto key = static_cast<Qt::Key>(text.toUpper().at(0).unicode());
         QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : FormSparvik;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -36,9 +36,9 @@ public:
     {
         timer_->OnTimer = [this, tick = timer_->OnTimer](QObject* sender) {
             const double start = nowMs();
-            const int lamps = GameState().ShownCount;
+            const int lamps = gameState().ShownCount;
             tick(sender);
-            if (GameState().ShownCount != lamps)
+            if (gameState().ShownCount != lamps)
                 switched(start);
         };
     }

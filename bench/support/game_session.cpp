@@ -20,7 +20,7 @@ GameSession::GameSession() : previousDir_(QDir::currentPath())
         QFile::copy(firstRun.filePath(name), dir_.filePath(name));
     QDir::setCurrent(dir_.path());
 
-    CreateForms();
+    createForms();
     FormSparvik->show();
     FormSplash->raise();
     // The splash's own timer would do this 2.5 s later; nothing measured depends on the wait.
@@ -34,6 +34,6 @@ GameSession::GameSession() : previousDir_(QDir::currentPath())
 
 GameSession::~GameSession()
 {
-    DestroyForms();
+    destroyForms();
     QDir::setCurrent(previousDir_);
 }

@@ -1,5 +1,6 @@
 #include "app/form_controls.h"
 
+#include "platform/gui/click_binding.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
@@ -27,6 +28,8 @@ QStringList keyEntries()
 
 // A slim arrow button leaves a 33-pixel box room for its one character.
 class SlimComboStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
@@ -75,8 +78,8 @@ TFormControls::TFormControls(QWidget* owner)
                          Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Ohjaimet"));
-    setFont(DefaultFont());
-    SetFixedClientSize(this, 266, 162);
+    setFont(defaultFont());
+    setFixedClientSize(this, 266, 162);
 
     RadioGroup1 = new TRadioGroup(this);
     RadioGroup1->setGeometry(8, 8, 249, 105);
@@ -99,7 +102,7 @@ TFormControls::TFormControls(QWidget* owner)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(95, 124, 75, 25);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
 
     SetPositionScreenCenter(this);
 }
@@ -116,3 +119,5 @@ void TFormControls::keyPressEvent(QKeyEvent* event)
         return;
     QDialog::keyPressEvent(event);
 }
+
+#include "form_controls.moc"

@@ -10,6 +10,8 @@ class TRadioGroup;
 // lamps; the main window reads their texts afresh for every character typed, so whatever
 // they hold when the dialog closes is in force. There is no cancel.
 class TFormControls : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TFormControls(QWidget* owner = nullptr);
 

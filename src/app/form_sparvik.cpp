@@ -5,15 +5,16 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
+#include "modes/game_mode.h"
 #include "platform/core/ansi_codec.h"
 #include "platform/core/clock.h"
 #include "platform/core/exception.h"
-#include "platform/core/handler_boundary.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/media_player.h"
 #include "platform/core/timer.h"
 #include "platform/gui/application.h"
 #include "platform/gui/bitmap_resources.h"
+#include "platform/gui/click_binding.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -40,10 +41,6 @@ namespace {
 constexpr QSize ClientSize(603, 247);
 constexpr QSize DesignedOuterSize(612, 295);
 
-const QString Speedy = QStringLiteral("Speedy");
-const QString Memory = QStringLiteral("Memory");
-const QString Twisted = QStringLiteral("Twisted");
-
 QFrame* makePanel(QWidget* parent, const QRect& geometry)
 {
     auto* panel = new QFrame(parent);
@@ -64,7 +61,7 @@ TImage* makePicture(QWidget* parent, int left, int top, const QImage& picture)
 TLabel3D* makeMemoryLabel(QWidget* parent, int left, int top, const QString& caption, int height)
 {
     auto* label = new TLabel3D(parent);
-    label->setFont(DesignFont(QStringLiteral("Arial"), height, true));
+    label->setFont(designFont(QStringLiteral("Arial"), height, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Colors::clLime);
     label->setPalette(palette);
@@ -87,21 +84,21 @@ TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
 
     createMenu();
     auto* client = new QWidget(this);
-    client->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
+    client->setFont(designFont(QStringLiteral("MS Sans Serif"), 12));
     client->setFixedSize(ClientSize);
     setCentralWidget(client);
     createCommandPanel(client);
     createPlayingField(client);
 
     const int menuHeight = menuBar()->sizeHint().height();
-    SetDesignFrame(this, DesignedOuterSize - ClientSize - QSize(0, menuHeight));
+    setDesignFrame(this, DesignedOuterSize - ClientSize - QSize(0, menuHeight));
     setFixedSize(ClientSize + QSize(0, menuHeight));
     keyPreview_ = new KeyPreview(this, [this](char key) { FormKeyPress(this, key); });
 
     // For a screen reader: what the pictures and the bare numbers stand for.
     ImageLogo->setAccessibleName(QStringLiteral("Sparvik"));
     ImageLogo->setAccessibleDescription(QStringLiteral("Tietoja Sparvikista"));
-    LCDLabelScore->SetAccessibleTitle(QStringLiteral("Pisteet"));
+    LCDLabelScore->setAccessibleTitle(QStringLiteral("Pisteet"));
     LabelLevel->setAccessibleDescription(QStringLiteral("Taso"));
     LabelLKM->setAccessibleDescription(QStringLiteral("Nappeja painettavana"));
     Napit->setAccessibleName(QStringLiteral("Napit"));
@@ -141,18 +138,19 @@ void TFormSparvik::createCommandPanel(QWidget* client)
 
     ButtonNewGame = new QPushButton(QStringLiteral("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
-    connect(ButtonNewGame, &QPushButton::clicked, this,
-            [this] { runHandler([this] { ButtonNewGameClick(ButtonNewGame); }); });
+    BindClick(ButtonNewGame, [this] { ButtonNewGameClick(ButtonNewGame); });
 
     ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
     ButtonTop10->setGeometry(8, 48, 73, 33);
-    connect(ButtonTop10, &QPushButton::clicked, this,
-            [this] { runHandler([this] { ButtonTop10Click(ButtonTop10); }); });
+    BindClick(ButtonTop10, [this] { ButtonTop10Click(ButtonTop10); });
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);
     RadioGroupGames->SetCaption(QStringLiteral(" Peli"));
-    RadioGroupGames->SetItems({Speedy, Memory, Twisted});
+    QStringList names;
+    for (const GameModeInfo& mode : gameModes())
+        names.append(mode.name);
+    RadioGroupGames->SetItems(names);
     RadioGroupGames->SetItemIndex(0);
     RadioGroupGames->OnClick = [this](QObject* sender) { RadioGroupGamesClick(sender); };
 }
@@ -180,9 +178,9 @@ void TFormSparvik::createPlayingField(QWidget* client)
     LCDLabelScore = new TLCDLabel(field);
     LCDLabelScore->move(224, 16);
     LCDLabelScore->SetTextLines(1);
-    LCDLabelScore->SetPixelSize(TLCDLabel::pix4x4);
+    LCDLabelScore->SetPixelSize(TLCDLabel::TPixelSize::pix4x4);
     LCDLabelScore->SetPixelSpacing(1);
-    LCDLabelScore->SetPixelShape(TLCDLabel::Shaped);
+    LCDLabelScore->SetPixelShape(TLCDLabel::TPixelShape::Shaped);
     LCDLabelScore->SetCharSpacing(4);
     LCDLabelScore->SetLineSpacing(2);
     LCDLabelScore->SetBorderSpace(8);
@@ -220,14 +218,13 @@ void TFormSparvik::FormCreate(QObject*)
 
 void TFormSparvik::RadioGroupGamesClick(QObject*)
 {
-    static const QString files[] = {QStringLiteral("hiscrs.kvx"), QStringLiteral("himemo.kvx"),
-                                    QStringLiteral("hitwis.kvx")};
     const int item = RadioGroupGames->ItemIndex();
-    if (item < 0 || item > 2)
+    if (item < 0 || item >= int(gameModes().size()))
         return;
-    Tag = item + 1;
-    FormTopTen->HC->SetFileName(files[item]);
-    const bool memory = Tag == 2;
+    const GameModeInfo& mode = gameModes()[item];
+    Tag = tagOf(mode.mode);
+    FormTopTen->HC->SetFileName(mode.tableFile);
+    const bool memory = mode.mode == GameMode::Memory;
     for (TLabel3D* label : {Label1, LabelLKM, Label2, LabelLevel})
         label->setVisible(memory);
 }
@@ -240,23 +237,29 @@ void TFormSparvik::ButtonNewGameClick(QObject*)
     Napit->AllOff();
     LCDLabelScore->SetCaption(QStringLiteral("00"));
     Sleep(400);
-    Napit->FTimer->SetInterval(600);
-    if (Tag == 2)
-        Napit->FTimer->SetInterval(800);
+    const GameMode mode = gameModeOf(Tag);
+    Napit->FTimer->SetInterval(gameModeInfo(mode).firstInterval);
     Napit->FTimer->SetEnabled(true);
+    // The sequence is reset a second time on purpose, with the timer already armed: the
+    // first reset clears the last game before the pause, this one is the one the new game
+    // starts from. NewSequence must come after the last reset, which would wipe the
+    // drawn Memory sequence and leave the first showing with nothing to show.
     Napit->ResetSequence();
-    if (Tag == 2)
+    if (mode == GameMode::Memory)
         Napit->NewSequence();
 }
 
 void TFormSparvik::ButtonTop10Click(QObject*)
 {
+    // The table is loaded twice on purpose. This first load, with no score, gives the tenth
+    // score of the selected mode's file as it is now; only then can the score be judged.
+    // Dropping it would judge the score against whatever table was loaded last (another
+    // mode's, or an older state of this one) and open the entry for a score that does not
+    // qualify, or keep it shut for one that does.
     FormTopTen->Prepare(-1);
     LowestTopScore = FormTopTen->HC->LowestScore();
-    static const QString captions[] = {QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Hall of Fame - Memory"),
-                                       QStringLiteral("Hall of Fame - Twisted")};
-    if (Tag >= 1 && Tag <= 3)
-        FormTopTen->setWindowTitle(captions[Tag - 1]);
+    if (const GameMode mode = gameModeOf(Tag); mode != GameMode::None)
+        FormTopTen->setWindowTitle(gameModeInfo(mode).hallOfFameCaption);
     const int score = StrToInt(LCDLabelScore->Caption());
     FormTopTen->Prepare(score > LowestTopScore ? score : -1);
     SetFormLeft(FormTopTen, FormLeft(this) + 200);
@@ -298,7 +301,7 @@ void TFormSparvik::MenuSoundsClick(QObject*)
 
 void TFormSparvik::SparvikHelpClick(QObject*)
 {
-    TApplication::Instance()->HelpJump(QString());
+    TApplication::instance()->HelpJump(QString());
 }
 
 void TFormSparvik::PlayWav(const QString& name)
@@ -311,7 +314,7 @@ void TFormSparvik::PlayWav(const QString& name)
         MediaPlayer->Open();
         MediaPlayer->Play();
     } catch (const EMCIDeviceError& e) {
-        TApplication::Instance()->ShowException(e.Message());
+        TApplication::instance()->ShowException(e.Message());
     }
 }
 
@@ -331,10 +334,14 @@ void TFormSparvik::CorrectPress(TPB*)
     LCDLabelScore->SetCaption(s < 9 ? QStringLiteral("0") + IntToStr(s + 1) : IntToStr(s + 1));
     if (StrToInt(LCDLabelScore->Caption()) >= 100)
         LCDLabelScore->SetNoOfChars(3);
-    if (Napit->Tag != 2)
+    if (gameModeOf(Napit->Tag) != GameMode::Memory)
         return;
     const int t = StrToInt(LCDLabelScore->Caption());
     LabelLKM->setText(IntToStr(StrToInt(LabelLKM->text()) - 1));
+    // Level n is complete at the score n(n+1)/2. The labels follow up to the start of
+    // level 15 only, as designed: from there the level stays 15 and the count of presses
+    // goes on falling, through 0 to negative numbers. Extending the loop would change what
+    // a player beyond level 15 is shown.
     for (int n = 1; n <= 14; ++n) {
         if (t == n * (n + 1) / 2) {
             LabelLKM->setText(IntToStr(n + 1));
@@ -345,14 +352,14 @@ void TFormSparvik::CorrectPress(TPB*)
 
 void TFormSparvik::WrongPress(TPB*)
 {
-    if (Napit->Tag >= 1 && Napit->Tag <= 3) {
+    if (const GameMode mode = gameModeOf(Napit->Tag); mode != GameMode::None) {
         LowestTopScore = FormTopTen->HC->LowestScore();
         Napit->AllOn();
         Napit->ResetSequence();
         MessageBox(this, QStringLiteral("Painoit väärää nappia, pelaa uudelleen!"),
                    QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt);
         Napit->AllOff();
-        if (Napit->Tag == 2) {
+        if (mode == GameMode::Memory) {
             LabelLKM->setText(QStringLiteral("1"));
             LabelLevel->setText(QStringLiteral("1"));
         }
@@ -362,7 +369,9 @@ void TFormSparvik::WrongPress(TPB*)
         else
             LCDLabelScore->SetCaption(QStringLiteral("00"));
     }
-    Napit->Tag = 0;
+    // Also when no game ran. The board reads its mode again when this handler returns,
+    // which is how a game that ends here skips the Memory bookkeeping of the press.
+    Napit->Tag = tagOf(GameMode::None);
 }
 
 void TFormSparvik::FormKeyPress(QObject*, char Key)
@@ -371,7 +380,7 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
     void (TPB::*presses[])(QObject*) = {&TPB::RedClick, &TPB::BlueClick, &TPB::GreenClick, &TPB::YellowClick};
     const QByteArray typed(1, Key);
     for (int i = 0; i < 4; ++i) {
-        QByteArray binding = ToAnsi(boxes[i]->currentText());
+        QByteArray binding = toAnsi(boxes[i]->currentText());
         for (char& c : binding)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
@@ -380,8 +389,12 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
             return;
         }
     }
+    // A key bound to no lamp is a wrong press that never reaches the board, so the board's
+    // part of a wrong press is done here: the timer stops and the Twisted spread returns
+    // to its start. Without the reset the next Twisted game would start at the narrow
+    // spread this one reached.
     Napit->FTimer->SetEnabled(false);
-    GameState().TwistRange = 360;
+    gameState().TwistRange = 360;
     WrongPress(Napit);
 }
 

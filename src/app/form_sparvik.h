@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modes/game_mode.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -22,6 +24,8 @@ extern int LowestTopScore;
 // labels and the board, and the main menu. Its state lives in its controls: the selected
 // mode in Tag, the score in the display's caption, the sound switch in a check mark.
 class TFormSparvik : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit TFormSparvik(QWidget* parent = nullptr);
     ~TFormSparvik() override;
@@ -52,8 +56,8 @@ public:
     TLabel3D* Label2;
     TLabel3D* LabelLKM;
 
-    // The selected game mode: 1 "Speedy", 2 "Memory", 3 "Twisted".
-    int Tag = 1;
+    // The selected game mode, a GameMode value; never None.
+    int Tag = tagOf(GameMode::Speedy);
 
     void FormCreate(QObject* Sender);
     void RadioGroupGamesClick(QObject* Sender);

@@ -12,7 +12,7 @@ TFormAbout* FormAbout = nullptr;
 TFormControls* FormControls = nullptr;
 TFormSplash* FormSplash = nullptr;
 
-void CreateForms()
+void createForms()
 {
     FormSparvik = new TFormSparvik;
     FormTopTen = new TFormTopTen(FormSparvik);
@@ -21,7 +21,7 @@ void CreateForms()
     FormSplash = new TFormSplash(FormSparvik);
 }
 
-void DestroyForms()
+void destroyForms()
 {
     // The other windows are the main window's children, but for the splash, a window of
     // its own.

@@ -14,6 +14,6 @@ extern TFormControls* FormControls;
 extern TFormSplash* FormSplash;
 
 // Creates the windows in their fixed order; the splash shows itself at once.
-void CreateForms();
+void createForms();
 // Frees them (the end of a program run; tests start every case from a fresh run).
-void DestroyForms();
+void destroyForms();

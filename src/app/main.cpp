@@ -13,11 +13,11 @@ int main(int argc, char** argv)
         return 1;
     const FontConfigWarmUp fonts;
     TApplication app(argc, argv);
-    app.SetHelpFile(DefaultHelpFile());
-    CreateForms();
+    app.SetHelpFile(defaultHelpFile());
+    createForms();
     FormSparvik->show();
     FormSplash->raise();
     const int result = app.exec();
-    DestroyForms();
+    destroyForms();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "board/button_board.h"
 
 #include "board/game_button.h"
+#include "modes/game_mode.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "platform/gui/system_colors.h"
@@ -11,11 +12,9 @@ namespace {
 
 TGameState game;
 
-enum Mode { NoGame = 0, Speedy = 1, Memory = 2, Twisted = 3 };
-
 } // namespace
 
-TGameState& GameState()
+TGameState& gameState()
 {
     return game;
 }
@@ -83,15 +82,20 @@ void TPB::LightButton(bool on, int index)
 
 void TPB::TimerTick(QObject*)
 {
-    switch (Tag) {
-    case Speedy:
-    case Twisted:
+    const GameMode mode = gameModeOf(Tag);
+    switch (mode) {
+    case GameMode::Speedy:
+    case GameMode::Twisted:
         // A full sequence has no room for another lamp: the game waits for the presses.
         if (game.ShownCount >= TGameState::SequenceLength) {
             FTimer->SetEnabled(false);
             return;
         }
-        if (Tag == Speedy) {
+        if (mode == GameMode::Speedy) {
+            // Faster by 8 ms a tick down to 340, then by 2: the 201st tick sets 0, and an
+            // interval of 0 keeps the timer quiet, so no lamp follows the 201st and the
+            // player can only press out the lamps shown. That is meant; a floor here would
+            // let a Speedy game run on for ever and change every long game's score.
             const int i = FTimer->Interval();
             FTimer->SetInterval(i > 340 ? i - 8 : i - 2);
         } else {
@@ -104,7 +108,7 @@ void TPB::TimerTick(QObject*)
         game.Sequence[game.ShownCount] = game.NextLit;
         ++game.ShownCount;
         break;
-    case Memory:
+    case GameMode::Memory:
         if (game.ShowIndex >= game.ShowLength || game.ShowIndex >= TGameState::SequenceLength
             || game.Sequence[game.ShowIndex] < 0) {
             endShowing();
@@ -113,7 +117,7 @@ void TPB::TimerTick(QObject*)
         game.NextLit = game.Sequence[game.ShowIndex];
         ++game.ShowIndex;
         break;
-    default:
+    case GameMode::None:
         return;
     }
     LightButton(false, game.LastLit);
@@ -150,7 +154,7 @@ void TPB::setAll(bool on)
 void TPB::ButtonPressed(int index)
 {
     // A Memory showing runs while the timer does; the board takes no press meanwhile.
-    if (Tag == Memory && FTimer->Enabled())
+    if (gameModeOf(Tag) == GameMode::Memory && FTimer->Enabled())
         return;
     const int at = game.CorrectCount;
     if (at < TGameState::SequenceLength && index == game.Sequence[at]) {
@@ -163,7 +167,7 @@ void TPB::ButtonPressed(int index)
         if (OnWrongPress)
             OnWrongPress(this);
     }
-    if (Tag == Memory) {
+    if (gameModeOf(Tag) == GameMode::Memory) {
         ++game.LevelPresses;
         if (game.LevelPresses == game.ShowLength - 1) {
             NewSequence();

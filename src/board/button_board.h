@@ -30,12 +30,14 @@ struct TGameState {
 };
 
 // The game state of the one board; the key handler resets TwistRange on a wrong key.
-TGameState& GameState();
+TGameState& gameState();
 
 // The game engine: a white panel carrying the four lamps, with the timer that lights them
-// and the judge of every press. The game mode is Tag: 0 none, 1 Speedy, 2 Memory,
-// 3 Twisted; the owner writes it and drives FTimer's Interval and Enabled.
+// and the judge of every press. The game mode is Tag, a GameMode value (None when no game
+// runs); the owner writes it and drives FTimer's Interval and Enabled.
 class TPB : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TPB(QWidget* owner);
 

@@ -9,7 +9,7 @@ TPeliNappi::TPeliNappi(QWidget* owner, TVari vari)
     : TImage(owner), FVari(vari), FImages(new TImageList(this))
 {
     UpdateBitmaps();
-    UpdateAccessibleText();
+    updateAccessibleText();
 }
 
 void TPeliNappi::SetVari(TVari vari)
@@ -18,13 +18,13 @@ void TPeliNappi::SetVari(TVari vari)
         return;
     FVari = vari;
     UpdateBitmaps();
-    UpdateAccessibleText();
+    updateAccessibleText();
 }
 
 void TPeliNappi::SetOnOff(bool on)
 {
     FOnOff = on;
-    UpdateAccessibleText();
+    updateAccessibleText();
     repaint();
 }
 
@@ -65,7 +65,7 @@ void TPeliNappi::Paint()
     TImage::Paint();
 }
 
-void TPeliNappi::UpdateAccessibleText()
+void TPeliNappi::updateAccessibleText()
 {
     static const char16_t* const names[] = {u"Punainen nappi", u"Sininen nappi", u"Vihreä nappi", u"Keltainen nappi"};
     setAccessibleName(QString::fromUtf16(names[static_cast<int>(FVari)]));

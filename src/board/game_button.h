@@ -11,6 +11,8 @@ enum class TVari : std::uint8_t { Red = 0, Blue = 1, Green = 2, Yellow = 3 };
 
 // One lamp of the board: a push button picture, lit or dark, in one of four colours.
 class TPeliNappi : public TImage {
+    Q_OBJECT
+
 public:
     // The colour is stored before the pictures of that colour are loaded; the lamp takes
     // their size and starts dark.
@@ -34,7 +36,7 @@ protected:
 
 private:
     // A screen reader's name for the lamp is its colour, its description the state.
-    void UpdateAccessibleText();
+    void updateAccessibleText();
 
     TVari FVari;
     bool FOnOff = false;

@@ -1,6 +1,7 @@
 #include "halloffame/form_top_ten.h"
 
 #include "halloffame/high_score_table.h"
+#include "modes/game_mode.h"
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
@@ -20,8 +21,8 @@ TFormTopTen::TFormTopTen(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
-    SetFixedClientSize(this, 243, 318);
-    setFont(DefaultFont());
+    setFixedClientSize(this, 243, 318);
+    setFont(defaultFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Colors::clWhite);
@@ -36,10 +37,10 @@ TFormTopTen::TFormTopTen(QWidget* parent)
 
     HC = new THiScore(this);
     HC->setGeometry(13, 53, 218, 253);
-    HC->SetBevelInner(TPanel::bvRaised);
-    HC->SetBevelOuter(TPanel::bvLowered);
+    HC->SetBevelInner(TPanel::TBevelCut::bvRaised);
+    HC->SetBevelOuter(TPanel::TBevelCut::bvLowered);
     HC->SetColor(Colors::clNavy);
-    HC->SetFileName(QStringLiteral("hiscrs.kvx"));
+    HC->SetFileName(gameModeInfo(GameMode::Speedy).tableFile);
     new KeyGuard(this);
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
@@ -48,8 +49,8 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     numberPalette.setColor(QPalette::Window, Colors::clNavy);
     numberPalette.setColor(QPalette::WindowText, Colors::clWhite);
     for (int k = 1; k <= THiScore::RowCount; ++k) {
-        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k), HC->ClientArea());
-        label->setFont(DefaultFont());
+        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k), HC->clientArea());
+        label->setFont(defaultFont());
         label->setAutoFillBackground(true);
         label->setPalette(numberPalette);
         // Sized to the text, as the labels of the design are (9 by 13, "10." 15 by 13 there).
@@ -86,7 +87,7 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
     // still be remembered as the focus (after an error box), but the window has the keys.
     const QWidget* focus = focusWidget();
     const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
-    std::optional<QChar> key = TypedCharacter(*event);
+    std::optional<QChar> key = typedCharacter(*event);
     if (!windowHasFocus || !key || (event->modifiers() & Qt::AltModifier)) {
         event->ignore();
         return;

@@ -12,6 +12,8 @@ class TImage;
 // the name field is on screen, keys go to the field and Enter confirms the entry. The
 // repeats of a held key and keys typed within moments of its showing are not for it.
 class TFormTopTen : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TFormTopTen(QWidget* parent = nullptr);
 

@@ -15,7 +15,7 @@ QLabel* makeCell(QWidget* parent, const QRect& geometry, Qt::Alignment alignment
     cell->setGeometry(geometry);
     cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(alignment | Qt::AlignTop);
-    cell->setFont(DefaultFont());
+    cell->setFont(defaultFont());
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, CellColor);
@@ -28,9 +28,9 @@ QLabel* makeCell(QWidget* parent, const QRect& geometry, Qt::Alignment alignment
 
 THC::THC(QWidget* owner) : TPanel(owner)
 {
-    SetBorderStyle(bsSingle);
-    SetBevelInner(bvLowered);
+    SetBorderStyle(TBorderStyle::bsSingle);
+    SetBevelInner(TBevelCut::bvLowered);
     resize(160, 17);
-    FNimi = makeCell(ClientArea(), QRect(0, 0, 130, 17), Qt::AlignLeft);
-    FTulos = makeCell(ClientArea(), QRect(130, 0, 30, 17), Qt::AlignHCenter);
+    FNimi = makeCell(clientArea(), QRect(0, 0, 130, 17), Qt::AlignLeft);
+    FTulos = makeCell(clientArea(), QRect(130, 0, 30, 17), Qt::AlignHCenter);
 }

@@ -6,6 +6,8 @@ class QLabel;
 
 // One row of the hall of fame: the name and the score, held only as the texts of two labels.
 class THC : public TPanel {
+    Q_OBJECT
+
 public:
     explicit THC(QWidget* owner);
 

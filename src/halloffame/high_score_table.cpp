@@ -6,6 +6,7 @@
 #include "platform/core/handler_boundary.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/click_binding.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,10 @@ constexpr int EntryHeight = 21;
 THiScore::THiScore(QWidget* owner) : TPanel(owner)
 {
     resize(225, 250);
-    SetBevelOuter(bvLowered);
+    SetBevelOuter(TBevelCut::bvLowered);
 
     for (int k = 0; k < RowCount; ++k) {
-        THC* row = new THC(ClientArea());
+        THC* row = new THC(clientArea());
         row->move(20, 40 + 20 * k);
         row->FNimi->setText(QStringLiteral(" "));
         row->FTulos->setText(QStringLiteral("0"));
@@ -34,18 +35,17 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
 
     describeRows();
 
-    EditNimi = new QLineEdit(ClientArea());
+    EditNimi = new QLineEdit(clientArea());
     EditNimi->setAccessibleName(QStringLiteral("Nimi"));
     EditNimi->setGeometry(20, 10, 140, EntryHeight);
     EditNimi->setValidator(new NameValidator(EditNimi));
     EditNimi->hide();
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), ClientArea());
+    ButtonOK = new QPushButton(QStringLiteral("OK"), clientArea());
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();
-    QObject::connect(ButtonOK, &QPushButton::clicked, ButtonOK,
-                     [this] { runHandler([this] { ButtonOKClick(ButtonOK); }); });
+    BindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
 }
 
 void THiScore::SetFileName(const QString& fileName)

@@ -15,6 +15,8 @@ class THC;
 // at every comparison. The name entry for a new record is the name field and the OK button
 // above the rows.
 class THiScore : public TPanel {
+    Q_OBJECT
+
 public:
     static constexpr int RowCount = 10;
 

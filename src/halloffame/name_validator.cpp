@@ -9,7 +9,7 @@ namespace {
 
 bool accepts(QChar c)
 {
-    return c != u'|' && c.category() != QChar::Other_Control && IsAnsiRepresentable(c);
+    return c != u'|' && c.category() != QChar::Other_Control && isAnsiRepresentable(c);
 }
 
 } // namespace

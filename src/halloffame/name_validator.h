@@ -7,6 +7,8 @@
 // page. A refused character that is typed does nothing; pasted text loses such characters
 // and keeps the rest.
 class NameValidator : public QValidator {
+    Q_OBJECT
+
 public:
     // Watches the keys typed into the field that it validates, its parent.
     explicit NameValidator(QObject* field);

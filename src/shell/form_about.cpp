@@ -1,6 +1,7 @@
 #include "shell/form_about.h"
 
 #include "platform/gui/bitmap_resources.h"
+#include "platform/gui/click_binding.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -76,8 +77,8 @@ TFormAbout::TFormAbout(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Tietoja Sparvikista"));
-    setFont(DefaultFont());
-    SetFixedClientSize(this, 314, 277);
+    setFont(defaultFont());
+    setFixedClientSize(this, 314, 277);
     SetPositionScreenCenter(this);
 
     Bevel1 = new QFrame(this);
@@ -130,7 +131,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(232, 246, 73, 25);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
 
     setTabOrder(OKBtn, Memo1);
     OKBtn->setFocus();

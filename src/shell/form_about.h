@@ -10,6 +10,8 @@ class QTextEdit;
 
 // The about box: logo, version, rights, credits and the home-page link.
 class TFormAbout : public QDialog {
+    Q_OBJECT
+
 public:
     // Where Label2 leads; shown as its caption.
     static const QString HomePage;

@@ -13,7 +13,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
 {
     // Closing the splash must never end the program, whatever else is on screen.
     setAttribute(Qt::WA_QuitOnClose, false);
-    SetFixedClientSize(this, 266, 175);
+    setFixedClientSize(this, 266, 175);
     move(391, 266);
 
     // The picture is a little larger than the window, which cuts it.

@@ -9,6 +9,8 @@ class TTimer;
 // seconds, with the main window parked as a speck behind it. Then the main window takes
 // its working size and place, and the splash closes for good.
 class TFormSplash : public QWidget {
+    Q_OBJECT
+
 public:
     // Shows itself at once, over the main window, which exists already.
     explicit TFormSplash(QWidget* mainWindow);

@@ -1,10 +1,8 @@
 #include "shell/help_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/core/shipped_files.h"
 
-QString DefaultHelpFile()
+QString defaultHelpFile()
 {
-    const QString built = QStringLiteral(SPARVIK_HELP_FILE);
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(built));
+    return shippedDataFile(QStringLiteral("Sparvik.hlp"));
 }

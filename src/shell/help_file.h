@@ -2,7 +2,6 @@
 
 #include <QString>
 
-// The absolute path of the program's help file, as set when the program was built: the
-// source tree's copy, or for the installed program its installed copy, set relative to the
-// program's folder. Needs the application object.
-QString DefaultHelpFile();
+// The absolute path of the program's help file: the copy beside the program in the build
+// tree, or the installed one. Needs the application object.
+QString defaultHelpFile();

@@ -203,17 +203,17 @@ pa_context* SoundModule::connection() const
     return context_;
 }
 
-bool SoundModule::Present() const
+bool SoundModule::present() const
 {
     return connection() != nullptr;
 }
 
-QObject* SoundModule::Load(const PcmWave& wave, QObject* owner) const
+QObject* SoundModule::load(const PcmWave& wave, QObject* owner) const
 {
     return new Playback(wave, loop_, owner);
 }
 
-void SoundModule::Play(QObject* sound) const
+void SoundModule::play(QObject* sound) const
 {
     if (pa_context* const server = connection()) {
         pa_threaded_mainloop_lock(loop_);

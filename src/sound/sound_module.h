@@ -19,9 +19,9 @@ public:
     SoundModule();
     ~SoundModule() override;
 
-    bool Present() const override;
-    QObject* Load(const PcmWave& wave, QObject* owner) const override;
-    void Play(QObject* sound) const override;
+    bool present() const override;
+    QObject* load(const PcmWave& wave, QObject* owner) const override;
+    void play(QObject* sound) const override;
 
 private:
     enum class Loop { NotStarted, Running, Stopped };

@@ -11,64 +11,64 @@ TLabel3D::TLabel3D(QWidget* owner) : QLabel(owner)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetHighLightColor(Colors::clBtnHighlight());
     SetShadowColor(Colors::clBtnShadow());
-    SetBevel(bvRaised);
+    SetBevel(TLabel3DBevel::bvRaised);
     SetShadowSize(1);
 }
 
 void TLabel3D::SetHighLightColor(const QColor& color)
 {
-    if (color == FHighLightColor)
+    if (color == highLightColor_)
         return;
-    FHighLightColor = color;
+    highLightColor_ = color;
     update();
 }
 
 void TLabel3D::SetShadowColor(const QColor& color)
 {
-    if (color == FShadowColor)
+    if (color == shadowColor_)
         return;
-    FShadowColor = color;
+    shadowColor_ = color;
     update();
 }
 
 void TLabel3D::SetBevel(TLabel3DBevel bevel)
 {
-    if (bevel == FBevel)
+    if (bevel == bevel_)
         return;
-    FBevel = bevel;
+    bevel_ = bevel;
     update();
 }
 
 void TLabel3D::SetShadowSize(std::uint8_t size)
 {
-    if (size == FShadowSize)
+    if (size == shadowSize_)
         return;
-    FShadowSize = size;
+    shadowSize_ = size;
     update();
 }
 
 void TLabel3D::SetTransparent(bool transparent)
 {
-    if (transparent == FTransparent)
+    if (transparent == transparent_)
         return;
-    FTransparent = transparent;
+    transparent_ = transparent;
     update();
 }
 
 void TLabel3D::SetAutoSize(bool autoSize)
 {
-    if (autoSize == FAutoSize)
+    if (autoSize == autoSize_)
         return;
-    FAutoSize = autoSize;
-    AdjustBounds();
+    autoSize_ = autoSize;
+    adjustBounds();
 }
 
 void TLabel3D::SetShowAccelChar(bool show)
 {
-    if (show == FShowAccelChar)
+    if (show == showAccelChar_)
         return;
-    FShowAccelChar = show;
-    AdjustBounds();
+    showAccelChar_ = show;
+    adjustBounds();
     update();
 }
 
@@ -77,39 +77,39 @@ void TLabel3D::SetWordWrap(bool wrap)
     if (wrap == wordWrap())
         return;
     setWordWrap(wrap);
-    AdjustBounds();
+    adjustBounds();
 }
 
 void TLabel3D::setText(const QString& text)
 {
     QLabel::setText(text);
-    AdjustBounds();
+    adjustBounds();
 }
 
 void TLabel3D::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        AdjustBounds();
+        adjustBounds();
 }
 
-QColor TLabel3D::FontColor() const
+QColor TLabel3D::fontColor() const
 {
     return palette().color(QPalette::Active, foregroundRole());
 }
 
-void TLabel3D::AdjustBounds()
+void TLabel3D::adjustBounds()
 {
-    if (!FAutoSize)
+    if (!autoSize_)
         return;
     // An empty caption, or a lone accelerator mark, still measures one line high.
     QString text = this->text();
-    if (text.isEmpty() || (FShowAccelChar && text == QStringLiteral("&")))
+    if (text.isEmpty() || (showAccelChar_ && text == QStringLiteral("&")))
         text += u' ';
     int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    if (FShowAccelChar)
+    if (showAccelChar_)
         flags |= Qt::TextShowMnemonic;
     const QSize size = fontMetrics().boundingRect(QRect(0, 0, width(), 0), flags, text).size();
 
@@ -122,7 +122,7 @@ void TLabel3D::AdjustBounds()
 void TLabel3D::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    if (!FTransparent)
+    if (!transparent_)
         canvas.fillRect(rect(), palette().color(backgroundRole()));
 
     const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -139,22 +139,22 @@ void TLabel3D::paintEvent(QPaintEvent*)
 void TLabel3D::DoDrawText3D(QPainter& canvas, const QRect& rect, int flags) const
 {
     const QString text = this->text();
-    if (FShowAccelChar)
+    if (showAccelChar_)
         flags |= Qt::TextShowMnemonic;
     canvas.setFont(font());
-    switch (FBevel) {
-    case bvNone:
-        canvas.setPen(FontColor());
+    switch (bevel_) {
+    case TLabel3DBevel::bvNone:
+        canvas.setPen(fontColor());
         canvas.drawText(rect, flags, text);
         break;
-    case bvLowered:
-        DrawLayers(canvas, rect, flags, text, FShadowColor, FHighLightColor);
+    case TLabel3DBevel::bvLowered:
+        DrawLayers(canvas, rect, flags, text, shadowColor_, highLightColor_);
         break;
-    case bvRaised:
-        DrawLayers(canvas, rect, flags, text, FHighLightColor, FShadowColor);
+    case TLabel3DBevel::bvRaised:
+        DrawLayers(canvas, rect, flags, text, highLightColor_, shadowColor_);
         break;
-    case bvShadow:
-        DrawLayers(canvas, rect, flags, text, QColor(), FShadowColor);
+    case TLabel3DBevel::bvShadow:
+        DrawLayers(canvas, rect, flags, text, QColor(), shadowColor_);
         break;
     }
 }
@@ -163,13 +163,13 @@ void TLabel3D::DrawLayers(QPainter& canvas, const QRect& rect, int flags, const 
                           const QColor& upperColor, const QColor& lowerColor) const
 {
     // Each pass is clipped to its own rectangle, as the face is to the label's.
-    const int offset = FShadowSize;
-    if (FBevel != bvShadow && isEnabled()) {
+    const int offset = shadowSize_;
+    if (bevel_ != TLabel3DBevel::bvShadow && isEnabled()) {
         canvas.setPen(upperColor);
         canvas.drawText(rect.translated(-offset, -offset), flags, text);
     }
     canvas.setPen(lowerColor);
     canvas.drawText(rect.translated(offset, offset), flags, text);
-    canvas.setPen(isEnabled() ? FontColor() : Colors::clGrayText());
+    canvas.setPen(isEnabled() ? fontColor() : Colors::clGrayText());
     canvas.drawText(rect, flags, text);
 }

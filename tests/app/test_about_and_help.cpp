@@ -4,7 +4,6 @@
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
-#include "platform/gui/shell_execute.h"
 #include "shell/form_about.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -55,8 +54,6 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        QList<QUrl> opened;
-        ShellExecuteSeam::SetRecorder([&](const QUrl& url) { opened << url; });
         bool openAfterClick = false;
         bool closedByEnter = false;
         run.modals.then([&](QWidget* w) {
@@ -66,9 +63,8 @@ private slots:
             closedByEnter = !w->isVisible();
         });
         ProgramRun::click(FormSparvik->ImageLogo);
-        ShellExecuteSeam::SetRecorder(nullptr);
         QVERIFY(run.modals.done());
-        QCOMPARE(opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
+        QCOMPARE(run.opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
         QCOMPARE(FormAbout->Label2->text(), TFormAbout::HomePage);
         QVERIFY(openAfterClick);
         QVERIFY(closedByEnter);
@@ -90,7 +86,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        TApplication::Instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
+        TApplication::instance()->SetHelpFile(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/Sparvik.hlp"));
         ProgramRun::key(Qt::Key_F1);
         THelpViewer* viewer = helpViewer();
         QVERIFY(viewer);
@@ -105,7 +101,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        TApplication::Instance()->SetHelpFile(run.path("Sparvik.hlp"));
+        TApplication::instance()->SetHelpFile(run.path("Sparvik.hlp"));
         run.modals.thenClose();
         FormSparvik->SparvikHelp->trigger();
         QVERIFY(run.modals.done());

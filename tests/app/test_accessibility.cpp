@@ -6,7 +6,6 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/image_control.h"
 #include "platform/gui/lcd_label.h"
 #include "platform/gui/radio_group.h"
@@ -64,7 +63,7 @@ void compareAll(std::initializer_list<Expected> expected)
 
 TPeliNappi* lamp(int index)
 {
-    return GameState().Buttons.at(index);
+    return gameState().Buttons.at(index);
 }
 
 } // namespace
@@ -73,8 +72,6 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void theMainWindowsControlsAreNamed()
     {

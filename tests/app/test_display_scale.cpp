@@ -89,7 +89,7 @@ QList<int> runs(const QImage& image, QPoint from, QPoint step, const QSet<QRgb>&
 
 TPeliNappi* lamp(int index)
 {
-    return GameState().Buttons.at(index);
+    return gameState().Buttons.at(index);
 }
 
 QWidget* control(const QString& name)

@@ -3,7 +3,6 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/core/timer.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
@@ -26,13 +25,11 @@ class TestGameOver : public QObject {
     // Presses a lamp that is not the next one of the sequence.
     static void pressWrong()
     {
-        const int next = GameState().Sequence[GameState().CorrectCount];
+        const int next = gameState().Sequence[gameState().CorrectCount];
         Player::clickLamp(next == 0 ? 1 : 0);
     }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void theVeryFirstPressWrongShowsTheMessageOnly()
     {

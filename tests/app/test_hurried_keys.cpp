@@ -2,7 +2,6 @@
 #include "app/forms.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/key_guard.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -20,9 +19,6 @@ class TestHurriedKeys : public QObject {
     static QString name() { return FormTopTen->HC->EditNimi->text(); }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
-
     void theGameOverBoxAndTheNameFieldTakeOnlyKeysMeantForThem()
     {
         ProgramRun run;

@@ -2,7 +2,6 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "board/button_board.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "platform/gui/form_bounds.h"
@@ -27,18 +26,16 @@ class TestKeyboard : public QObject {
         std::vector<int> draws;
         for (int i = 0; i < lamps; ++i)
             draws.push_back((i % 4 == 0) ? 1 : (i % 4 == 1) ? 0 : (i % 4));
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         Player(run).newGame();
         for (int i = 0; i < lamps; ++i)
             Player(run).nextTick();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
     }
 
     static void setBinding(QComboBox* box, const QString& text) { box->setCurrentText(text); }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void theDefaultKeysPressTheirLamps()
     {
@@ -69,7 +66,7 @@ private slots:
         bool quietBehind = false;
         run.modals.then([&](QWidget*) {
             run.clock.advance(3000);
-            quietBehind = GameState().ShownCount == 0 && !FormSparvik->Napit->FTimer->Enabled();
+            quietBehind = gameState().ShownCount == 0 && !FormSparvik->Napit->FTimer->Enabled();
         });
         ProgramRun::type(typed);
         QVERIFY(run.modals.done());
@@ -170,15 +167,15 @@ private slots:
         player.newGame();
         for (int i = 0; i < 5; ++i)
             player.nextTick();
-        QVERIFY(GameState().TwistRange < 360);
+        QVERIFY(gameState().TwistRange < 360);
         run.modals.thenClose();
         ProgramRun::type("q");
-        QCOMPARE(GameState().TwistRange, 360);
+        QCOMPARE(gameState().TwistRange, 360);
         player.newGame();
-        RandomSeam::Script({7, 1});
+        RandomSeam::script({7, 1});
         player.nextTick();
         QCOMPARE(FormSparvik->Napit->FTimer->Interval(), 297);
-        QCOMPARE(GameState().TwistRange, 352);
+        QCOMPARE(gameState().TwistRange, 352);
     }
 
     void theDialogRebindsAndANewRunHasTheDefaults()

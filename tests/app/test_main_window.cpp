@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
         QCOMPARE(FormSparvik->Napit->FTimer->Interval(), interval);
         QVERIFY(FormSparvik->Napit->FTimer->Enabled());
-        QCOMPARE(GameState().Sequence[0] != -1, drawnAhead);
+        QCOMPARE(gameState().Sequence[0] != -1, drawnAhead);
         QVERIFY(Player::litLamps().isEmpty());
         QCOMPARE(run.clock.untilNextTick(), qint64(interval));
         run.clock.advance(interval - 1);
@@ -130,12 +130,12 @@ private slots:
         Player player(run);
         player.newGame();
         QVERIFY(player.nextTick());
-        const auto sequenceBefore = GameState().Sequence;
+        const auto sequenceBefore = gameState().Sequence;
         const qint64 before = run.clock.now();
         for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F8})
             ProgramRun::key(key);
         QCOMPARE(run.clock.now(), before); // no new game's pause
-        QVERIFY(GameState().Sequence == sequenceBefore);
+        QVERIFY(gameState().Sequence == sequenceBefore);
         QVERIFY(run.modals.seen().isEmpty());
         QVERIFY(FormSparvik->MenuNewGame->isEnabled()); // the items themselves stay enabled
         QVERIFY(FormSparvik->SparvikHelp->isEnabled());
@@ -143,9 +143,9 @@ private slots:
         int lampsBehind = 0;
         run.modals.then([&](QWidget* window) {
             QCOMPARE(window, static_cast<QWidget*>(FormAbout));
-            const int shown = GameState().ShownCount;
+            const int shown = gameState().ShownCount;
             run.clock.advance(2000);
-            lampsBehind = GameState().ShownCount - shown;
+            lampsBehind = gameState().ShownCount - shown;
         });
         ProgramRun::click(FormSparvik->ImageLogo);
         QVERIFY(run.modals.done());
@@ -224,12 +224,12 @@ private slots:
             QCOMPARE(label->pos(), place);
             QVERIFY(label->font().bold());
             QCOMPARE(label->HighLightColor(), QColor(128, 128, 128));
-            QCOMPARE(label->Bevel(), bvRaised);
+            QCOMPARE(label->Bevel(), TLabel3DBevel::bvRaised);
         }
         QCOMPARE(FormSparvik->Label1->text(), QStringLiteral("Taso:"));
         QCOMPARE(FormSparvik->Label2->text(), QStringLiteral("Nappeja painettavana:"));
         // Drawn in the full-width face, not the window's narrowed one, and clear of the count.
-        const QFont arialBold = DesignFont(QStringLiteral("Arial"), 21, true);
+        const QFont arialBold = designFont(QStringLiteral("Arial"), 21, true);
         QCOMPARE(FormSparvik->Label2->font().stretch(), arialBold.stretch());
         QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
         QCOMPARE(FormSparvik->Label1->font().pixelSize(), 21);

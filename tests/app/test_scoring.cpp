@@ -1,7 +1,6 @@
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "board/button_board.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -18,8 +17,6 @@ class TestScoring : public QObject {
     }
 
 private slots:
-    void init() { MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {}); }
-    void cleanup() { MediaPlayerSeam::SetRecorder(nullptr); }
 
     void eachRightPressCountsOnTheDisplay()
     {

@@ -2,7 +2,6 @@
 #include "app/forms.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
@@ -16,23 +15,9 @@
 class TestTopTenCommand : public QObject {
     Q_OBJECT
 
-    QStringList played;
-
     static bool entryOpen() { return FormTopTen->HC->EditNimi->isVisible(); }
 
 private slots:
-    void init()
-    {
-        played.clear();
-        MediaPlayerSeam::SetDevicePresent(true);
-        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played << p.path; });
-    }
-    void cleanup()
-    {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(std::nullopt);
-    }
-
     void betweenGamesTheTableShowsWithoutEntry()
     {
         ProgramRun run;
@@ -53,7 +38,7 @@ private slots:
         QCOMPARE(place, QPoint(FormLeft(FormSparvik) + 200, FormTop(FormSparvik) + 10));
         QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
         QCOMPARE(run.readFile("hiscrs.kvx"), before);
-        QCOMPARE(played, QStringList{run.path("claps.wav")});
+        QCOMPARE(run.playedPaths(), QStringList{run.path("claps.wav")});
         QCOMPARE(LowestTopScore, 0);
     }
 
@@ -167,7 +152,7 @@ private slots:
         run.modals.then([&](QWidget*) { entry = entryOpen(); });
         ProgramRun::click(FormSparvik->ButtonTop10);
         QVERIFY(entry);
-        QVERIFY(played.isEmpty());
+        QVERIFY(run.played.isEmpty());
     }
 
     void anEntryLeftOpenShowsAgainForTheSameTable()

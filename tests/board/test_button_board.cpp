@@ -1,23 +1,21 @@
 #include "board/button_board.h"
 #include "board/game_button.h"
+#include "modes/game_mode.h"
 #include "platform/core/exception.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/system_colors.h"
-#include "support/modal_script.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <algorithm>
 
 namespace {
 
-enum Mode { NoGame = 0, Speedy = 1, Memory = 2, Twisted = 3 };
-
 TGameState& state()
 {
-    return GameState();
+    return gameState();
 }
 
 // A whole Memory sequence: first, then second and first in turn.
@@ -48,23 +46,22 @@ void doubleClick(QWidget* lamp)
 class TestButtonBoard : public QObject {
     Q_OBJECT
 
+    std::optional<TestPlatform> platform;
     VirtualClock* clock = nullptr;
     TPB* board = nullptr;
     int correct = 0;
     int wrong = 0;
 
     // As the main window starts a game.
-    void start(int mode)
+    void start(GameMode mode)
     {
-        board->Tag = mode;
+        board->Tag = tagOf(mode);
         board->ResetSequence();
         board->AllOff();
-        board->FTimer->SetInterval(600);
-        if (mode == Memory)
-            board->FTimer->SetInterval(800);
+        board->FTimer->SetInterval(gameModeInfo(mode).firstInterval);
         board->FTimer->SetEnabled(true);
         board->ResetSequence();
-        if (mode == Memory)
+        if (mode == GameMode::Memory)
             board->NewSequence();
     }
 
@@ -103,9 +100,8 @@ class TestButtonBoard : public QObject {
 private slots:
     void init()
     {
-        RandomSeam::Reset();
-        clock = new VirtualClock;
-        Clock::setCurrent(clock);
+        platform.emplace();
+        clock = &platform->clock;
         board = new TPB(nullptr);
         board->resize(510, 116);
         correct = wrong = 0;
@@ -121,9 +117,18 @@ private slots:
     void cleanup()
     {
         delete board;
-        Clock::setCurrent(nullptr);
-        delete clock;
-        RandomSeam::Reset();
+        platform.reset();
+    }
+
+    // Each class is known to Qt by its own name, so a search by class finds the board's
+    // four lamps and its one timer and nothing else.
+    void childrenAreFoundByTheirClass()
+    {
+        QCOMPARE(board->findChildren<TPeliNappi*>(),
+                 (QList<TPeliNappi*>{board->FRed, board->FBlue, board->FGreen, board->FYellow}));
+        QCOMPARE(board->findChildren<TTimer*>(), QList<TTimer*>{board->FTimer});
+        QCOMPARE(board->FRed->metaObject()->className(), "TPeliNappi");
+        QVERIFY(!qobject_cast<TPeliNappi*>(board));
     }
 
     void aNewBoardHoldsFourDarkLampsAndAnEmptyGame()
@@ -186,7 +191,7 @@ private slots:
 
     void speedyQuickensTo201LampsAndThenStaysQuiet()
     {
-        start(Speedy);
+        start(GameMode::Speedy);
         QList<int> intervals;
         for (int n = 1; n <= 201; ++n) {
             tick();
@@ -215,17 +220,17 @@ private slots:
 
     void twistedDrawsEachIntervalFromANarrowingRange()
     {
-        start(Twisted);
+        start(GameMode::Twisted);
         clock->advance(599);
         QCOMPARE(state().ShownCount, 0);
         for (int n = 1; n <= 50; ++n) {
             const int range = std::max(360 - 8 * (n - 1), 8);
-            RandomSeam::Script({range - 1, (state().LastLit + 1) % 4});
+            RandomSeam::script({range - 1, (state().LastLit + 1) % 4});
             if (n == 1)
                 clock->advance(1);
             else
                 tick();
-            QVERIFY(RandomSeam::ScriptDone());
+            QVERIFY(RandomSeam::scriptDone());
             QCOMPARE(state().ShownCount, n);
             QCOMPARE(board->FTimer->Interval(), 289 + range);
         }
@@ -243,46 +248,46 @@ private slots:
     {
         QFETCH(int, tick);
         QFETCH(int, range);
-        start(Twisted);
+        start(GameMode::Twisted);
         for (int n = 1; n < tick; ++n) {
-            RandomSeam::Script({0, (state().LastLit + 1) % 4});
+            RandomSeam::script({0, (state().LastLit + 1) % 4});
             this->tick();
         }
-        ModalScript modals;
+        ModalScript& modals = platform->modals;
         modals.thenClose();
-        RandomSeam::Script({range});
+        RandomSeam::script({range});
         this->tick();
         QCOMPARE(modals.seen(), QStringList{"Sparvik: scripted random value out of range"});
     }
 
     void aGameNeverStartsOnTheLampLitLast_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<int>("before");
-        QTest::newRow("speedy after start-up") << int(Speedy) << -1;
-        QTest::newRow("twisted after start-up") << int(Twisted) << -1;
-        QTest::newRow("speedy after a game ending on green") << int(Speedy) << 2;
-        QTest::newRow("twisted after a game ending on yellow") << int(Twisted) << 3;
+        QTest::newRow("speedy after start-up") << GameMode::Speedy << -1;
+        QTest::newRow("twisted after start-up") << GameMode::Twisted << -1;
+        QTest::newRow("speedy after a game ending on green") << GameMode::Speedy << 2;
+        QTest::newRow("twisted after a game ending on yellow") << GameMode::Twisted << 3;
     }
     void aGameNeverStartsOnTheLampLitLast()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(int, before);
         int last = 0; // red after start-up
         if (before >= 0) {
-            start(Speedy);
-            RandomSeam::Script({before});
+            start(GameMode::Speedy);
+            RandomSeam::script({before});
             tick();
-            board->Tag = NoGame;
+            board->Tag = tagOf(GameMode::None);
             last = before;
         }
         start(mode);
         std::vector<int> draws{last, last, 1 - last % 2};
-        if (mode == Twisted)
+        if (mode == GameMode::Twisted)
             draws.insert(draws.begin(), 0);
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         tick();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE(state().Sequence[0], draws.back());
         QCOMPARE(lit(), QList<int>{draws.back()});
     }
@@ -291,18 +296,18 @@ private slots:
     // which has already been matched or is not lit at all.
     void pressesAreJudgedByPosition_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<QString>("steps");
-        QTest::newRow("speedy, before the first lamp") << int(Speedy) << "x";
-        QTest::newRow("twisted, before the first lamp") << int(Twisted) << "x";
-        QTest::newRow("speedy, after three lamps") << int(Speedy) << "tttpppx";
-        QTest::newRow("speedy, in step") << int(Speedy) << "tptptpx";
-        QTest::newRow("speedy, falling behind") << int(Speedy) << "tpttttppppx";
-        QTest::newRow("twisted, after three lamps") << int(Twisted) << "tttpppx";
+        QTest::newRow("speedy, before the first lamp") << GameMode::Speedy << "x";
+        QTest::newRow("twisted, before the first lamp") << GameMode::Twisted << "x";
+        QTest::newRow("speedy, after three lamps") << GameMode::Speedy << "tttpppx";
+        QTest::newRow("speedy, in step") << GameMode::Speedy << "tptptpx";
+        QTest::newRow("speedy, falling behind") << GameMode::Speedy << "tpttttppppx";
+        QTest::newRow("twisted, after three lamps") << GameMode::Twisted << "tttpppx";
     }
     void pressesAreJudgedByPosition()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(QString, steps);
         start(mode);
         int rights = 0;
@@ -325,8 +330,8 @@ private slots:
     void eachLampPressesItsOwnButtonOncePerDoubleClick()
     {
         board->show();
-        start(Speedy);
-        RandomSeam::Script({1, 0, 2, 3, 1});
+        start(GameMode::Speedy);
+        RandomSeam::script({1, 0, 2, 3, 1});
         for (int n = 0; n < 5; ++n)
             tick();
         doubleClick(board->FBlue);
@@ -340,8 +345,8 @@ private slots:
 
     void memoryShowsEachLevelThenWaitsForItsPresses()
     {
-        RandomSeam::Script(alternating(2, 3));
-        start(Memory);
+        RandomSeam::script(alternating(2, 3));
+        start(GameMode::Memory);
         clock->advance(799);
         QVERIFY(lit().isEmpty());
         clock->advance(1);
@@ -356,10 +361,10 @@ private slots:
         // The new level's first lamp may be the one that ended the showing before.
         std::vector<int> fresh = alternating(0, 1);
         fresh[0] = 2;
-        RandomSeam::Script(fresh);
+        RandomSeam::script(fresh);
         board->ButtonPressed(2);
         QCOMPARE(correct, 1);
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE(state().Sequence[1], 1);
         QCOMPARE(state().LevelPresses, 0);
         QVERIFY(board->FTimer->Enabled());
@@ -387,9 +392,9 @@ private slots:
         std::vector<int> draws{3, 3, 1, 1, 1, 2, 0, 0};
         for (int i = 4; i < TGameState::SequenceLength; ++i)
             draws.push_back(i % 2 ? 1 : 3);
-        RandomSeam::Script(draws);
+        RandomSeam::script(draws);
         board->NewSequence();
-        QVERIFY(RandomSeam::ScriptDone());
+        QVERIFY(RandomSeam::scriptDone());
         QCOMPARE((QList<int>{state().Sequence.begin(), state().Sequence.begin() + 5}), (QList<int>{3, 1, 2, 0, 3}));
     }
 
@@ -397,7 +402,7 @@ private slots:
     {
         QList<QPair<int, int>> seen;
         board->OnCorrectPress = [&](TPB*) { seen.append({state().CorrectCount, state().LevelPresses}); };
-        start(Memory);
+        start(GameMode::Memory);
         showLevel();
         completeLevel();
         showLevel();
@@ -420,10 +425,10 @@ private slots:
             sender->AllOn();
             sender->ResetSequence();
             sender->AllOff();
-            sender->Tag = NoGame;
+            sender->Tag = tagOf(GameMode::None);
         };
-        RandomSeam::Script(alternating(1, 2));
-        start(Memory);
+        RandomSeam::script(alternating(1, 2));
+        start(GameMode::Memory);
         showLevel();
         board->ButtonPressed(3);
         if (ownerEndsTheGame) {
@@ -440,30 +445,30 @@ private slots:
 
     void everyWrongPressResetsTheTwistRange_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("no game") << int(NoGame);
-        QTest::newRow("speedy") << int(Speedy);
-        QTest::newRow("memory") << int(Memory);
-        QTest::newRow("twisted") << int(Twisted);
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("no game") << GameMode::None;
+        QTest::newRow("speedy") << GameMode::Speedy;
+        QTest::newRow("memory") << GameMode::Memory;
+        QTest::newRow("twisted") << GameMode::Twisted;
     }
     void everyWrongPressResetsTheTwistRange()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         board->OnWrongPress = [this](TPB* sender) {
             ++wrong;
-            sender->Tag = NoGame;
+            sender->Tag = tagOf(GameMode::None);
         };
-        start(Twisted);
+        start(GameMode::Twisted);
         for (int n = 0; n < 5; ++n)
             tick();
         QCOMPARE(state().TwistRange, 320);
-        if (mode == NoGame) {
+        if (mode == GameMode::None) {
             // Game over as the owner does it, leaving the timer running.
             board->ResetSequence();
-            board->Tag = NoGame;
-        } else if (mode != Twisted) {
+            board->Tag = tagOf(GameMode::None);
+        } else if (mode != GameMode::Twisted) {
             start(mode);
-            if (mode == Memory)
+            if (mode == GameMode::Memory)
                 showLevel();
         }
         board->ButtonPressed((std::max(state().Sequence[state().CorrectCount], 0) + 1) % 4);
@@ -474,14 +479,14 @@ private slots:
 
     void aFullSequenceStopsTheLampsButTakesThePresses_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<GameMode>("mode");
         QTest::addColumn<int>("interval");
-        QTest::newRow("twisted") << int(Twisted) << 600;
-        QTest::newRow("speedy from a slow start") << int(Speedy) << 10000;
+        QTest::newRow("twisted") << GameMode::Twisted << 600;
+        QTest::newRow("speedy from a slow start") << GameMode::Speedy << 10000;
     }
     void aFullSequenceStopsTheLampsButTakesThePresses()
     {
-        QFETCH(int, mode);
+        QFETCH(GameMode, mode);
         QFETCH(int, interval);
         start(mode);
         board->FTimer->SetInterval(interval);
@@ -512,7 +517,7 @@ private slots:
     void aShowingWithNoLampToShowEnds()
     {
         QFETCH(bool, atTheEnd);
-        start(Memory);
+        start(GameMode::Memory);
         if (atTheEnd) {
             state().ShowLength = TGameState::SequenceLength + 1;
             state().ShowIndex = TGameState::SequenceLength - 1;
@@ -538,11 +543,11 @@ private slots:
     void pressesDuringAShowingAreIgnored()
     {
         QFETCH(int, level);
-        RandomSeam::Script(alternating(1, 2));
-        start(Memory);
+        RandomSeam::script(alternating(1, 2));
+        start(GameMode::Memory);
         if (level == 2) {
             showLevel();
-            RandomSeam::Script(alternating(3, 0));
+            RandomSeam::script(alternating(3, 0));
             completeLevel();
             correct = 0;
         }
@@ -573,10 +578,10 @@ private slots:
     {
         board->show();
         board->OnWrongPress = [](TPB*) { throw Exception(QStringLiteral("boom")); };
-        ModalScript modals;
+        ModalScript& modals = platform->modals;
         modals.thenClose();
-        start(Speedy);
-        RandomSeam::Script({1});
+        start(GameMode::Speedy);
+        RandomSeam::script({1});
         tick();
         QTest::mouseClick(board->FRed, Qt::LeftButton);
         QCOMPARE(modals.seen(), QStringList{"Sparvik: boom"});

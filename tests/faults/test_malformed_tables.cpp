@@ -4,7 +4,6 @@
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
 #include "platform/core/exception.h"
-#include "platform/core/media_player.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/lcd_label.h"
 #include "support/player.h"
@@ -117,16 +116,8 @@ class TestMalformedTables : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {});
-        alarm(60); // a test that blocks ends here instead of hanging the suite
-    }
-    void cleanup()
-    {
-        alarm(0);
-        MediaPlayerSeam::SetRecorder(nullptr);
-    }
+    void init() { alarm(60); } // a test that blocks ends here instead of hanging the suite
+    void cleanup() { alarm(0); }
 
     void everyFileOfTheCorpusIsTried()
     {

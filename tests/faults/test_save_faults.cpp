@@ -3,7 +3,6 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "support/file_size_limit.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -53,17 +52,6 @@ class TestSaveFaults : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {});
-        MediaPlayerSeam::SetDevicePresent(true);
-    }
-    void cleanup()
-    {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(std::nullopt);
-    }
-
     void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves_data()
     {
         QTest::addColumn<QString>("fault");

@@ -3,7 +3,6 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
@@ -18,8 +17,6 @@ class TestWithoutSound : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
-
     void aRecordIsTakenWhateverTheSound_data()
     {
         QTest::addColumn<QString>("fault");
@@ -38,7 +35,8 @@ private slots:
             QFile::remove(run.path("claps.wav"));
         else if (fault == "damaged")
             run.writeFile("claps.wav", "RIFF....AVI LIST");
-        MediaPlayerSeam::SetDevicePresent(fault != "no device");
+        run.setSoundsRecorded(false); // the player's own way, to the device or to silence
+        run.setSoundDevice(fault != "no device");
 
         Player player(run);
         player.newGame();
@@ -57,7 +55,7 @@ private slots:
             ProgramRun::type("Eve");
             ProgramRun::key(Qt::Key_Return);
         });
-        Player::clickLamp((GameState().Sequence[GameState().CorrectCount] + 1) % 4);
+        Player::clickLamp((gameState().Sequence[gameState().CorrectCount] + 1) % 4);
         QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
         QCOMPARE(reported, report.isEmpty() ? report : report.arg(run.path("claps.wav")));
         QVERIFY(run.readFile("hiscrs.kvx").startsWith("Eve|2\r\n"));

@@ -59,7 +59,7 @@ QList<Row> expectedRows(const QByteArray& bytes)
         if (at < end && bytes.at(at) == '\n')
             ++at;
         const QList<QByteArray> fields = line.split('|');
-        rows.append({FromAnsi(fields.at(0)), fields.size() > 1 ? FromAnsi(fields.at(1)) : QString()});
+        rows.append({fromAnsi(fields.at(0)), fields.size() > 1 ? fromAnsi(fields.at(1)) : QString()});
     }
     while (rows.size() < THiScore::RowCount)
         rows.append({QStringLiteral(" "), QStringLiteral("0")});
@@ -173,7 +173,7 @@ void checkTable(THiScore& table, const QByteArray& bytes)
     table.SaveScores();
     QByteArray saved;
     for (const Row& row : rows)
-        saved += ToAnsi(row.name) + '|' + ToAnsi(row.score) + "\r\n";
+        saved += toAnsi(row.name) + '|' + toAnsi(row.score) + "\r\n";
     require(readFile(TableName) == saved, "saved file");
     table.LoadScores();
     require(rowsOf(table) == rows, "rows after saving and loading again");
@@ -181,8 +181,8 @@ void checkTable(THiScore& table, const QByteArray& bytes)
 
 void checkText(const QByteArray& bytes)
 {
-    const QString text = FromAnsi(bytes);
-    require(ToAnsi(text) == bytes, "code page round trip");
+    const QString text = fromAnsi(bytes);
+    require(toAnsi(text) == bytes, "code page round trip");
 
     // The cutter with up to three separators taken from the input's first bytes.
     const qsizetype separatorCount = bytes.isEmpty() ? 0 : uchar(bytes.at(0)) % 4;

@@ -1,13 +1,13 @@
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/gui/key_guard.h"
 #include "platform/gui/modality.h"
 #include "support/keyboard.h"
 #include "support/modal_script.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,7 +52,8 @@ class TestFormTopTen : public QObject {
 
     std::unique_ptr<ScratchDir> dir;
     std::unique_ptr<TFormTopTen> form;
-    VirtualClock clock;
+    TestPlatform platform;
+    VirtualClock& clock = platform.clock;
 
     bool entryOnScreen() const { return form->HC->EditNimi->isVisible() && form->HC->ButtonOK->isVisible(); }
 
@@ -67,9 +68,6 @@ class TestFormTopTen : public QObject {
     }
 
 private slots:
-    void initTestCase() { Clock::setCurrent(&clock); }
-    void cleanupTestCase() { Clock::setCurrent(nullptr); }
-
     void init()
     {
         dir = std::make_unique<ScratchDir>();

@@ -23,7 +23,7 @@ QByteArray tableFile(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += ToAnsi(line) + "\r\n";
+        bytes += toAnsi(line) + "\r\n";
     return bytes;
 }
 

@@ -1,8 +1,9 @@
 #!/bin/sh
-# `cmake --install` into a temporary prefix, and into a staging folder (DESTDIR) for another
-# prefix: every file in its place, `bin/sparvik` a relative link to the program, the program
-# finding the installed help file, and the installed game starting in the player's data
-# folder with its first-run files. Arguments: the build tree and the source tree.
+# `cmake --install --strip`, as a package installs, into a temporary prefix and into a
+# staging folder (DESTDIR) for another prefix: every file in its place, `bin/sparvik` the
+# game itself, no path of the build or source tree in any installed file, and the
+# installed game starting in the player's data folder with its first-run files.
+# Arguments: the build tree and the source tree.
 set -eu
 build="$1"
 source="$2"
@@ -12,13 +13,16 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 same() { cmp -s "$1" "$2" || fail "$2 is not a copy of $1"; }
+sanitized=$(grep -c '^SPARVIK_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" || true)
 
 # The installed tree under $1.
 check_tree() {
   root="$1"
-  program="$root/libexec/sparvik/sparvik"
-  [ -x "$program" ] || fail "no executable program in $root/libexec/sparvik"
-  [ "$(readlink "$root/bin/sparvik")" = ../libexec/sparvik/sparvik ] || fail "$root/bin/sparvik is no relative link to the program"
+  program="$root/bin/sparvik"
+  [ -f "$program" ] && [ -x "$program" ] || fail "no executable program $program"
+  [ ! -e "$root/libexec" ] || fail "$root/libexec is installed"
+  module=$(find "$root" -name sparvik_sound.so)
+  case "$module" in "$root"/lib*/sparvik/sparvik_sound.so) ;; *) fail "the sound module is not in a lib*/sparvik folder: $module" ;; esac
   same "$source/resources/Sparvik.hlp" "$root/share/sparvik/Sparvik.hlp"
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"
@@ -27,17 +31,22 @@ check_tree() {
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
   done
 
-  # The help file's place is compiled in as UTF-16, relative to the program's folder.
-  help=$(strings -el "$program" | grep 'Sparvik\.hlp$' || true)
-  [ -n "$help" ] || fail "no help file path in the program"
-  case "$help" in /*) fail "the help path $help is not relative to the program" ;; esac
-  same "$source/resources/Sparvik.hlp" "$(dirname "$program")/$help"
+  # The program finds its files from its own folder: nothing installed names a path of
+  # the build, so that builds in different folders install the same bytes. (A sanitizer's
+  # build names its sources for its reports; it is never installed.)
+  [ "$sanitized" = 0 ] || return 0
+  for tree in "$build" "$source"; do
+    found=$(grep -rlF "$tree" "$root" || true)
+    [ -z "$found" ] || fail "$found names $tree"
+    found=$(find "$root" -type f -exec sh -c 'strings -el "$1" | grep -qF "$2"' sh {} "$tree" \; -print)
+    [ -z "$found" ] || fail "$found names $tree in UTF-16"
+  done
 }
 
-cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
+cmake --install "$build" --strip --prefix "$work/prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
 check_tree "$work/prefix"
 
-DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sparvik > "$work/stage.log" || { cat "$work/stage.log"; fail "staged install"; }
+DESTDIR="$work/stage" cmake --install "$build" --strip --prefix /opt/sparvik > "$work/stage.log" || { cat "$work/stage.log"; fail "staged install"; }
 check_tree "$work/stage/opt/sparvik"
 
 # The installed game fills a fresh data folder and runs there.
@@ -48,7 +57,7 @@ XDG_DATA_HOME="$home/data" HOME="$home" QT_QPA_PLATFORM=offscreen "$work/prefix/
 pid=$!
 tries=0
 # Once the game has entered its data folder (the first thing it does), the files are there.
-until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/prefix/libexec/sparvik/sparvik" ] &&
+until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$work/prefix/bin/sparvik" ] &&
   [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$data" ]; do
   tries=$((tries + 1))
   [ "$tries" -le 100 ] || { cat "$work/run.log"; fail "bin/sparvik did not start the installed program"; }

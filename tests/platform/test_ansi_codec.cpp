@@ -10,9 +10,9 @@ private slots:
         QByteArray all(256, '\0');
         for (int b = 0; b < 256; ++b)
             all[b] = char(b);
-        const QString text = FromAnsi(all);
+        const QString text = fromAnsi(all);
         QCOMPARE(text.size(), 256);
-        QCOMPARE(ToAnsi(text), all);
+        QCOMPARE(toAnsi(text), all);
     }
 
     void encodes_data()
@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(ToAnsi(text), bytes);
+        QCOMPARE(toAnsi(text), bytes);
     }
 
     void representable_data()
@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QChar, c);
         QFETCH(bool, representable);
-        QCOMPARE(IsAnsiRepresentable(c), representable);
+        QCOMPARE(isAnsiRepresentable(c), representable);
     }
 };
 

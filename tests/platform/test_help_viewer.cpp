@@ -49,7 +49,7 @@ private slots:
                        .toUtf8());
         helpFile = file.fileName();
     }
-    void init() { TApplication::Instance()->SetHelpFile(helpFile); }
+    void init() { TApplication::instance()->SetHelpFile(helpFile); }
     void cleanup()
     {
         if (viewer())
@@ -59,7 +59,7 @@ private slots:
     void opensTheFileAtItsContentsBesideTheGame()
     {
         ModalScript modals;
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->HelpJump("");
         QVERIFY(modals.seen().isEmpty()); // not modal: the call returns with the viewer open
         QVERIFY(viewer() && viewer()->isVisible());
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Testiohje – Sisällys"));
@@ -69,19 +69,19 @@ private slots:
 
     void jumpsToATopicAndBackToTheContents()
     {
-        TApplication::Instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("nappaimet");
         QVERIFY(scroll() > 0);
         QVERIFY(button("&Takaisin")->isEnabled());
         QTest::mouseClick(button("&Takaisin"), Qt::LeftButton);
         QCOMPARE(scroll(), 0);
 
-        TApplication::Instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("nappaimet");
         QTest::mouseClick(button("&Sisällys"), Qt::LeftButton);
         QCOMPARE(scroll(), 0);
 
         // A later request opens at the contents again.
-        TApplication::Instance()->HelpJump("nappaimet");
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->HelpJump("nappaimet");
+        TApplication::instance()->HelpJump("");
         QCOMPARE(scroll(), 0);
     }
 
@@ -109,13 +109,13 @@ private slots:
 
         ModalScript modals;
         modals.thenClose();
-        TApplication::Instance()->SetHelpFile(path);
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(path);
+        TApplication::instance()->HelpJump("");
         QCOMPARE(modals.seen(), QStringList{"Ohje: " + message.arg(path)});
         QVERIFY(!viewer() || !viewer()->isVisible());
 
-        TApplication::Instance()->SetHelpFile(helpFile);
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(helpFile);
+        TApplication::instance()->HelpJump("");
         QVERIFY(viewer()->isVisible());
     }
 
@@ -148,8 +148,8 @@ private slots:
 
         ModalScript modals;
         modals.thenClose();
-        TApplication::Instance()->SetHelpFile(file.fileName());
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(file.fileName());
+        TApplication::instance()->HelpJump("");
         if (shown) {
             QVERIFY(modals.seen().isEmpty());
             QVERIFY(viewer()->isVisible());

@@ -13,9 +13,9 @@ void setUpScore(TLCDLabel& lcd)
     lcd.SetCaption(QStringLiteral("00"));
     lcd.SetNoOfChars(2);
     lcd.SetTextLines(1);
-    lcd.SetPixelSize(TLCDLabel::pix4x4);
+    lcd.SetPixelSize(TLCDLabel::TPixelSize::pix4x4);
     lcd.SetPixelSpacing(1);
-    lcd.SetPixelShape(TLCDLabel::Shaped);
+    lcd.SetPixelShape(TLCDLabel::TPixelShape::Shaped);
     lcd.SetCharSpacing(4);
     lcd.SetLineSpacing(2);
     lcd.SetBorderSpace(8);
@@ -64,10 +64,10 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("pixelSpacing");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("score, two characters") << 2 << 1 << int(TLCDLabel::pix4x4) << 1 << QSize(70, 52);
-        QTest::newRow("score, three characters") << 3 << 1 << int(TLCDLabel::pix4x4) << 1 << QSize(98, 52);
-        QTest::newRow("two lines") << 2 << 2 << int(TLCDLabel::pix4x4) << 1 << QSize(70, 88);
-        QTest::newRow("single pixels, no spacing") << 4 << 1 << int(TLCDLabel::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
+        QTest::newRow("score, two characters") << 2 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 52);
+        QTest::newRow("score, three characters") << 3 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(98, 52);
+        QTest::newRow("two lines") << 2 << 2 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 88);
+        QTest::newRow("single pixels, no spacing") << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
     }
     void sizesItselfToItsSettings()
     {
@@ -153,9 +153,9 @@ private slots:
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<bool>("cornerLit");
-        QTest::newRow("shaped: corners cut") << int(TLCDLabel::Shaped) << false;
-        QTest::newRow("square") << int(TLCDLabel::Square) << true;
-        QTest::newRow("round") << int(TLCDLabel::Round) << false;
+        QTest::newRow("shaped: corners cut") << int(TLCDLabel::TPixelShape::Shaped) << false;
+        QTest::newRow("square") << int(TLCDLabel::TPixelShape::Square) << true;
+        QTest::newRow("round") << int(TLCDLabel::TPixelShape::Round) << false;
     }
     void drawsGroundBorderAndDotShapes()
     {
@@ -185,7 +185,7 @@ private slots:
             for (int dx : {0, 1, 2, 3}) {
                 const bool corner = (dx == 0 || dx == 3) && (dy == 0 || dy == 3);
                 const bool rim = !corner && (dx == 0 || dx == 3 || dy == 0 || dy == 3);
-                if (rim && shape == TLCDLabel::Round)
+                if (rim && shape == int(TLCDLabel::TPixelShape::Round))
                     continue;
                 const bool lit = !corner || cornerLit;
                 QCOMPARE(image.pixelColor(First + dx, First + dy) == Colors::clLime, lit);

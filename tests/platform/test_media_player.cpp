@@ -1,6 +1,7 @@
 #include "platform/core/exception.h"
 #include "platform/core/media_player.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ class TestMediaPlayer : public QObject {
 
     QTemporaryDir dir;
     QString oldCurrent;
-    QList<MediaPlayerSeam::Playback> played;
+    std::optional<TestPlatform> platform;
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -71,17 +72,8 @@ private slots:
         QDir::setCurrent(dir.path()); // the game names its wave file relative to here
     }
     void cleanupTestCase() { QDir::setCurrent(oldCurrent); }
-    void init()
-    {
-        played.clear();
-        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
-        MediaPlayerSeam::SetDevicePresent(true);
-    }
-    void cleanup()
-    {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(std::nullopt);
-    }
+    void init() { platform.emplace(); }
+    void cleanup() { platform.reset(); }
 
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy_data()
     {
@@ -130,7 +122,7 @@ private slots:
         } catch (const EMCIDeviceError& e) {
             QCOMPARE(e.Message(), QStringLiteral("Cannot play %1: %2.").arg(dir.filePath(name), problem));
         }
-        QVERIFY(played.isEmpty());
+        QVERIFY(platform->played.isEmpty());
     }
 
     void anUnreadableFileFailsAtOpen()
@@ -149,12 +141,12 @@ private slots:
         TMediaPlayer player;
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
-        QVERIFY(played.isEmpty()); // opening plays nothing
+        QVERIFY(platform->played.isEmpty()); // opening plays nothing
         player.Play();
         player.Open(); // reopening closes first
         player.Play();
-        QCOMPARE(played.size(), 2);
-        for (const auto& p : played) {
+        QCOMPARE(platform->played.size(), 2);
+        for (const auto& p : platform->played) {
             QCOMPARE(p.path, dir.filePath("claps.wav"));
             QVERIFY(p.audible);
         }
@@ -169,13 +161,13 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());
         // The earlier file is not played in place of the one that failed.
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Play());
-        QVERIFY(played.isEmpty());
+        QVERIFY(platform->played.isEmpty());
     }
 
     void withoutASoundDeviceItPlaysSilently()
     {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(false);
+        platform->setSoundsRecorded(false);
+        platform->setSoundDevice(false);
         TMediaPlayer player;
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
@@ -183,18 +175,17 @@ private slots:
         QVERIFY(!player.findChild<QObject*>());
 
         // and a recorder hears it as silent
-        MediaPlayerSeam::SetRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
+        platform->setSoundsRecorded(true);
         player.Play();
-        QCOMPARE(played.size(), 1);
-        QVERIFY(!played[0].audible);
+        QCOMPARE(platform->played.size(), 1);
+        QVERIFY(!platform->played[0].audible);
     }
 
     // The sound module comes in on the first sound; a device gets the file readied, and
     // closing lets it go.
     void withASoundDeviceTheFileIsReadiedOnIt()
     {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(true);
+        platform->setSoundsRecorded(false);
         TMediaPlayer player;
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
@@ -206,8 +197,7 @@ private slots:
     // The file is found by its name in the current folder, whose own name stays bytes.
     void aFolderNamedInAnotherEncodingStillPlays()
     {
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(true);
+        platform->setSoundsRecorded(false);
         const QByteArray folder = QFile::encodeName(dir.path()) + "/d\xe4ta";
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
         QCOMPARE(::chdir(folder.constData()), 0);
@@ -225,7 +215,7 @@ private slots:
 
     void aBadFileIsStillReportedWithoutASoundDevice()
     {
-        MediaPlayerSeam::SetDevicePresent(false);
+        platform->setSoundDevice(false);
         TMediaPlayer player;
         player.SetFileName("missing.wav");
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());

@@ -13,11 +13,11 @@ private slots:
         TPanel panel(nullptr);
         panel.resize(40, 20);
         panel.show();
-        QCOMPARE(panel.ClientArea()->geometry(), QRect(0, 0, 40, 20));
-        panel.SetBorderStyle(TPanel::bsSingle);
-        QCOMPARE(panel.ClientArea()->geometry(), QRect(1, 1, 38, 18));
+        QCOMPARE(panel.clientArea()->geometry(), QRect(0, 0, 40, 20));
+        panel.SetBorderStyle(TPanel::TBorderStyle::bsSingle);
+        QCOMPARE(panel.clientArea()->geometry(), QRect(1, 1, 38, 18));
         panel.resize(60, 30);
-        QCOMPARE(panel.ClientArea()->geometry(), QRect(1, 1, 58, 28));
+        QCOMPARE(panel.clientArea()->geometry(), QRect(1, 1, 58, 28));
     }
 
     // Pixels along the diagonal from the top-left corner and from the bottom-right one, and
@@ -34,16 +34,16 @@ private slots:
         const QColor light = Colors::clBtnHighlight();
         const QColor dark = Colors::clBtnShadow();
         const QColor face = Colors::clNavy;
-        QTest::newRow("outer raised") << int(TPanel::bsNone) << int(TPanel::bvRaised) << int(TPanel::bvNone)
+        QTest::newRow("outer raised") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvRaised) << int(TPanel::TBevelCut::bvNone)
                                       << QList<QColor>{light, face} << QList<QColor>{dark, face} << dark << dark;
         QTest::newRow("outer lowered, inner raised")
-            << int(TPanel::bsNone) << int(TPanel::bvLowered) << int(TPanel::bvRaised)
+            << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvLowered) << int(TPanel::TBevelCut::bvRaised)
             << QList<QColor>{dark, light, face} << QList<QColor>{light, dark, face} << light << light;
         QTest::newRow("border, outer raised, inner lowered")
-            << int(TPanel::bsSingle) << int(TPanel::bvRaised) << int(TPanel::bvLowered)
+            << int(TPanel::TBorderStyle::bsSingle) << int(TPanel::TBevelCut::bvRaised) << int(TPanel::TBevelCut::bvLowered)
             << QList<QColor>{Colors::clBlack, light, dark, face} << QList<QColor>{Colors::clBlack, dark, light, face}
             << Colors::clBlack << Colors::clBlack;
-        QTest::newRow("flat") << int(TPanel::bsNone) << int(TPanel::bvNone) << int(TPanel::bvNone)
+        QTest::newRow("flat") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvNone) << int(TPanel::TBevelCut::bvNone)
                               << QList<QColor>{face} << QList<QColor>{face} << face << face;
     }
     void paintsBorderBevelsAndFace()

@@ -15,7 +15,7 @@ class TestRadioGroup : public QObject {
 
         Modes()
         {
-            window.setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12));
+            window.setFont(designFont(QStringLiteral("MS Sans Serif"), 12));
             group->setGeometry(8, 128, 73, 105);
             group->SetCaption(QStringLiteral(" Peli"));
             group->SetItems({QStringLiteral("Speedy"), QStringLiteral("Memory"), QStringLiteral("Twisted")});
@@ -64,7 +64,7 @@ private slots:
         group.SetItems(QStringList(items, QStringLiteral("item")));
         group.resize(size);
         group.show();
-        group.setFont(DesignFont(QStringLiteral("MS Sans Serif"), fontHeight));
+        group.setFont(designFont(QStringLiteral("MS Sans Serif"), fontHeight));
         QCOMPARE(group.fontMetrics().height(), fontHeight + 2);
         QList<QRect> placed;
         for (QRadioButton* button : group.Buttons())

@@ -1,20 +1,17 @@
 #include "platform/gui/shell_execute.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QUrl>
 
 class TestShellExecute : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened;
+    std::optional<TestPlatform> platform;
 
 private slots:
-    void init()
-    {
-        opened.clear();
-        ShellExecuteSeam::SetRecorder([this](const QUrl& url) { opened.append(url); });
-    }
-    void cleanup() { ShellExecuteSeam::SetRecorder(nullptr); }
+    void init() { platform.emplace(); }
+    void cleanup() { platform.reset(); }
 
     void onlyWebAddressesReachTheBrowser_data()
     {
@@ -42,7 +39,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, opened);
         ShellExecute(nullptr, verb, target);
-        QCOMPARE(this->opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(platform->opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
     }
 };
 

@@ -1,14 +1,14 @@
 #include "platform/core/exception.h"
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
-#include "support/modal_script.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QMessageBox>
 
 class TestTimer : public QObject {
     Q_OBJECT
 
+    std::optional<TestPlatform> platform;
     VirtualClock* clock = nullptr;
     QList<qint64> ticks;
 
@@ -20,14 +20,13 @@ class TestTimer : public QObject {
 private slots:
     void init()
     {
-        clock = new VirtualClock;
-        Clock::setCurrent(clock);
+        platform.emplace();
+        clock = &platform->clock;
         ticks.clear();
     }
     void cleanup()
     {
-        Clock::setCurrent(nullptr);
-        delete clock;
+        platform.reset();
     }
 
     void firstTickOneIntervalAfterEnabling()
@@ -121,9 +120,34 @@ private slots:
         QCOMPARE(order, (QStringList{"b", "a", "b"}));
     }
 
+    // A timer made before a test's clock, or outliving it, runs on the clock current at
+    // its start: none keeps ticking on the real clock behind a test, none on a clock gone.
+    void eachStartRunsOnTheClockCurrentThen()
+    {
+        platform.reset();
+        TTimer timer;
+        timer.SetEnabled(false);
+        platform.emplace();
+        clock = &platform->clock;
+        record(timer);
+        timer.SetInterval(100);
+        timer.SetEnabled(true);
+        clock->advance(250);
+        QCOMPARE(ticks, (QList<qint64>{100, 200}));
+
+        platform.emplace(); // a new clock from 0; the old one goes while the timer runs on it
+        clock = &platform->clock;
+        clock->advance(1000);
+        QCOMPARE(ticks, (QList<qint64>{100, 200}));
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
+        clock->advance(100);
+        QCOMPARE(ticks, (QList<qint64>{100, 200, 1100}));
+    }
+
     void anErrorInATickReachesTheErrorBoxAndTheTimerGoesOn()
     {
-        ModalScript modals;
+        ModalScript& modals = platform->modals;
         int boxes = 0;
         for (int i = 0; i < 2; ++i)
             modals.then([&](QWidget* w) {

@@ -1,10 +1,9 @@
 #include "platform/gui/image_control.h"
 #include "platform/gui/modality.h"
-#include "platform/gui/shell_execute.h"
 #include "platform/gui/system_colors.h"
 #include "shell/form_about.h"
-#include "support/modal_script.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +17,8 @@
 class TestFormAbout : public QObject {
     Q_OBJECT
 
+    std::optional<TestPlatform> platform;
     TFormAbout* about = nullptr;
-    QList<QUrl> opened;
 
     QStringList memoLines() const { return about->Memo1->toPlainText().split('\n'); }
 
@@ -33,14 +32,13 @@ class TestFormAbout : public QObject {
 private slots:
     void init()
     {
+        platform.emplace();
         about = new TFormAbout;
-        opened.clear();
-        ShellExecuteSeam::SetRecorder([this](const QUrl& url) { opened.append(url); });
     }
     void cleanup()
     {
-        ShellExecuteSeam::SetRecorder(nullptr);
         delete about;
+        platform.reset();
     }
 
     void theBoxIsAFixedDialog()
@@ -137,10 +135,9 @@ private slots:
 
     void theLinkOpensTheHomePageAndTheBoxStaysOpen()
     {
-        ModalScript modals;
-        modals.then([&](QWidget*) {
+        platform->modals.then([&](QWidget*) {
             QTest::mouseClick(about->Label2, Qt::LeftButton);
-            QCOMPARE(opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
+            QCOMPARE(platform->opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
             QVERIFY(about->isVisible());
 
             // A double click opens it once more, not twice; a press that leaves the
@@ -151,14 +148,14 @@ private slots:
             QTest::mousePress(about->Label2, Qt::LeftButton);
             QTest::mouseRelease(about->Label2, Qt::LeftButton, {}, QPoint(-5, -5));
             QTest::mouseClick(about->Label1, Qt::LeftButton);
-            QCOMPARE(opened.size(), 2);
+            QCOMPARE(platform->opened.size(), 2);
             QVERIFY(about->isVisible());
 
             QTest::keyClick(about->focusWidget(), Qt::Key_Return);
             QVERIFY(!about->isVisible());
         });
         ShowModal(about);
-        QVERIFY(modals.done());
+        QVERIFY(platform->modals.done());
     }
 
     void okEnterAndTheCloseBoxCloseItButEscapeDoesNot_data()
@@ -175,8 +172,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(bool, closes);
-        ModalScript modals;
-        modals.then([&](QWidget*) {
+        platform->modals.then([&](QWidget*) {
             QCOMPARE(about->focusWidget(), about->OKBtn);
             if (action == "ok")
                 QTest::mouseClick(about->OKBtn, Qt::LeftButton);
@@ -191,13 +187,12 @@ private slots:
             QCOMPARE(about->isVisible(), !closes);
         });
         ShowModal(about);
-        QVERIFY(modals.done());
+        QVERIFY(platform->modals.done());
     }
 
     void theFirstShowingIsCentredOnTheScreenLaterOnesStayPut()
     {
-        ModalScript modals;
-        modals.thenClose().thenClose();
+        platform->modals.thenClose().thenClose();
         about->move(0, 0);
         ShowModal(about);
         // Within the frame that the window system adds once the window shows.

@@ -1,15 +1,16 @@
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
 #include "shell/form_splash.h"
 #include "support/test_main.h"
+#include "support/test_platform.h"
 
 #include <QPointer>
 
 class TestFormSplash : public QObject {
     Q_OBJECT
 
+    std::optional<TestPlatform> platform;
     VirtualClock* clock = nullptr;
     QWidget* mainWindow = nullptr;
     TFormSplash* splash = nullptr;
@@ -27,11 +28,11 @@ class TestFormSplash : public QObject {
 private slots:
     void init()
     {
-        clock = new VirtualClock;
-        Clock::setCurrent(clock);
+        platform.emplace();
+        clock = &platform->clock;
         // The main window as it leaves its own creation: a sliver, its design frame told.
         mainWindow = new QWidget;
-        SetDesignFrame(mainWindow, QSize(9, 48));
+        setDesignFrame(mainWindow, QSize(9, 48));
         SetFormLeft(mainWindow, 395);
         SetFormTop(mainWindow, 262);
         SetFormHeight(mainWindow, 10);
@@ -43,8 +44,7 @@ private slots:
     {
         delete splash;
         delete mainWindow;
-        Clock::setCurrent(nullptr);
-        delete clock;
+        platform.reset();
     }
 
     void showsItselfOverTheParkedMainWindow()

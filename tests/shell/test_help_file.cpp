@@ -23,10 +23,10 @@ class TestHelpFile : public QObject {
 private slots:
     void theBuiltInHelpOpensUnderItsTitle()
     {
-        QVERIFY(QFileInfo(DefaultHelpFile()).isAbsolute());
+        QVERIFY(QFileInfo(defaultHelpFile()).isAbsolute());
         ModalScript modals;
-        TApplication::Instance()->SetHelpFile(DefaultHelpFile());
-        TApplication::Instance()->HelpJump("");
+        TApplication::instance()->SetHelpFile(defaultHelpFile());
+        TApplication::instance()->HelpJump("");
         QVERIFY(modals.seen().isEmpty());
         QCOMPARE(browser()->window()->windowTitle(), QStringLiteral("Sparvik – Ohje"));
     }

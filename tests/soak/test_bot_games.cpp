@@ -5,7 +5,6 @@
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"
 #include "platform/core/ansi_codec.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/core/timer.h"
 #include "platform/gui/lcd_label.h"
@@ -127,7 +126,7 @@ class TestBotGames : public QObject {
             const QString name = hc->Row(k)->FNimi->text();
             const QString shown = hc->Row(k)->FTulos->text();
             const auto& [expectedName, expectedScore] = records->rows(selectedMode).at(k - 1);
-            QVERIFY2(name == FromAnsi(expectedName) && shown == QString::number(expectedScore),
+            QVERIFY2(name == fromAnsi(expectedName) && shown == QString::number(expectedScore),
                      qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(name, shown)));
         }
         QCOMPARE(hc->EditNimi->isVisible(), pending.has_value());
@@ -317,12 +316,6 @@ class TestBotGames : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetDevicePresent(false);
-    }
-    void cleanup() { MediaPlayerSeam::SetDevicePresent(std::nullopt); }
-
     void gamesOfEveryKindKeepTheRules_data()
     {
         AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun);
@@ -334,7 +327,10 @@ private slots:
         rng.seed(seed);
         ProgramRun programRun;
         run = &programRun;
-        RandomSeam::Seed(rng.generate());
+        // Thousands of applauses, played silently as on a machine without sound.
+        programRun.setSoundsRecorded(false);
+        programRun.setSoundDevice(false);
+        RandomSeam::seed(rng.generate());
         programRun.modals.otherwise([this](QWidget* w) { answer(w); });
         programRun.passSplash();
         Player player(programRun);

@@ -4,13 +4,11 @@
 #include "board/button_board.h"
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_table.h"
-#include "platform/core/media_player.h"
 #include "platform/core/random.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/image_control.h"
 #include "platform/gui/key_guard.h"
 #include "platform/gui/radio_group.h"
-#include "platform/gui/shell_execute.h"
 #include "shell/form_about.h"
 #include "support/game_invariants.h"
 #include "support/player.h"
@@ -68,7 +66,7 @@ class TestMonkey : public QObject {
         // Half the runs answer windows the moment they show, in the hurry of a lost game.
         run->modals.reactAfter(&run->clock, chance(2) == 0 ? KeyGuard::HurryMs : 0);
         ++programRuns;
-        RandomSeam::Seed(rng.generate());
+        RandomSeam::seed(rng.generate());
         run->modals.otherwise([this](QWidget* w) { answer(w); });
         if (chance(2) == 0)
             run->passSplash();
@@ -216,19 +214,10 @@ class TestMonkey : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        MediaPlayerSeam::SetRecorder([](const MediaPlayerSeam::Playback&) {});
-        MediaPlayerSeam::SetDevicePresent(true);
-        ShellExecuteSeam::SetRecorder([](const QUrl&) {});
-    }
     void cleanup()
     {
         records.reset();
         run.reset();
-        MediaPlayerSeam::SetRecorder(nullptr);
-        MediaPlayerSeam::SetDevicePresent(std::nullopt);
-        ShellExecuteSeam::SetRecorder(nullptr);
     }
 
     void randomKeysAndClicksKeepTheRules_data()

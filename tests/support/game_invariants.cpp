@@ -32,7 +32,7 @@ QList<int> litLamps()
 {
     QList<int> lit;
     for (int i = 0; i < 4; ++i)
-        if (GameState().Buttons[i]->OnOff())
+        if (gameState().Buttons[i]->OnOff())
             lit.append(i);
     return lit;
 }
@@ -49,7 +49,7 @@ bool commandsEnabled(bool enabled)
 // The counters never leave the sequence, and it holds lamps or -1 only.
 QString sequenceBroken()
 {
-    const TGameState& g = GameState();
+    const TGameState& g = gameState();
     const int n = TGameState::SequenceLength;
     if (g.CorrectCount < 0 || g.CorrectCount > n || g.ShownCount < 0 || g.ShownCount > n)
         return QStringLiteral("a press or lamp counter outside the sequence");
@@ -69,7 +69,7 @@ QString sequenceBroken()
 // is the one lamp lit, and every right press is a point.
 QString lampsGameBroken()
 {
-    const TGameState& g = GameState();
+    const TGameState& g = gameState();
     for (int i = 0; i < TGameState::SequenceLength; ++i) {
         if ((i < g.ShownCount) != (g.Sequence[i] >= 0))
             return QStringLiteral("position %1 of %2 lamps shown holds %3").arg(i).arg(g.ShownCount).arg(g.Sequence[i]);
@@ -92,7 +92,7 @@ QString lampsGameBroken()
 // the levels done and the presses of this one, and the labels follow from it.
 QString memoryGameBroken()
 {
-    const TGameState& g = GameState();
+    const TGameState& g = gameState();
     const bool showing = FormSparvik->Napit->FTimer->Enabled();
     const QList<int> expectedLit = showing && g.ShowIndex > 0 ? QList<int>{g.Sequence[g.ShowIndex - 1]} : QList<int>{};
     if (litLamps() != expectedLit)

@@ -1,20 +1,17 @@
 #include "support/modal_script.h"
 
 #include "platform/gui/key_guard.h"
-#include "platform/core/virtual_clock.h"
+#include "support/virtual_clock.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
-ModalScript::ModalScript()
-{
-    Modality::SetHook([this](QWidget* window) { handle(window); });
-}
+ModalScript::ModalScript() : previous_(Modality::setHook([this](QWidget* window) { handle(window); })) {}
 
 ModalScript::~ModalScript()
 {
-    Modality::SetHook(nullptr);
+    Modality::setHook(std::move(previous_));
 }
 
 ModalScript& ModalScript::then(Step step)

@@ -13,7 +13,8 @@ class VirtualClock;
 // Answers the modal windows a test expects, in order. Each step gets the open window and
 // acts on it as a player would; when it returns, the window is closed if it still shows.
 // A modal window that no step expects goes to the fallback answer, if there is one, and is
-// otherwise recorded (by title and text) and closed.
+// otherwise recorded (by title and text) and closed. A script made while another runs
+// takes the windows until it ends.
 class ModalScript {
 public:
     using Step = std::function<void(QWidget* window)>;
@@ -43,6 +44,7 @@ public:
 private:
     void handle(QWidget* window);
 
+    Modality::Hook previous_; // put back when the script ends, for a script inside another
     std::deque<Step> steps_;
     Step otherwise_;
     VirtualClock* clock_ = nullptr;

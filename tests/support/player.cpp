@@ -31,14 +31,14 @@ QList<int> Player::litLamps()
 {
     QList<int> lit;
     for (int i = 0; i < 4; ++i)
-        if (GameState().Buttons[i]->OnOff())
+        if (gameState().Buttons[i]->OnOff())
             lit.append(i);
     return lit;
 }
 
 void Player::clickLamp(int index)
 {
-    ProgramRun::click(GameState().Buttons[index]);
+    ProgramRun::click(gameState().Buttons[index]);
 }
 
 bool Player::nextTick()

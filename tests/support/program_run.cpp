@@ -13,28 +13,25 @@
 
 ProgramRun::ProgramRun() : previousDir_(QDir::currentPath())
 {
-    Clock::setCurrent(&clock);
+    // The game's windows take no key in their first moments: the script lets those pass.
     modals.reactAfter(&clock, KeyGuard::HurryMs);
-    RandomSeam::Reset();
     const QString firstRun = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun");
     for (const QString& name : QDir(firstRun).entryList(QDir::Files))
         QFile::copy(firstRun + QLatin1Char('/') + name, path(name));
     for (const QString& name : QDir(dir_.path()).entryList(QDir::Files))
         QFile(path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QDir::setCurrent(dir_.path());
-    CreateForms();
+    createForms();
     // The board seeds from the clock; every run of a test draws the same lamps.
-    RandomSeam::Seed(2001);
+    RandomSeam::seed(2001);
     FormSparvik->show();
     QApplication::setActiveWindow(FormSparvik);
 }
 
 ProgramRun::~ProgramRun()
 {
-    DestroyForms();
+    destroyForms();
     QDir::setCurrent(previousDir_);
-    Clock::setCurrent(nullptr);
-    RandomSeam::Reset();
 }
 
 void ProgramRun::passSplash()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/virtual_clock.h"
-#include "support/modal_script.h"
+#include "support/test_platform.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,14 +10,12 @@ class QWidget;
 
 // One run of the program as start-up makes it: the windows created in their order, on the
 // virtual clock, in a fresh data folder (the current directory) holding the first-run
-// tables and the applause, with modal windows answered by `modals`.
-class ProgramRun {
+// tables and the applause, with modal windows answered by `modals`. The platform's seams
+// are in place before the first window is made.
+class ProgramRun : public TestPlatform {
 public:
     ProgramRun();
     ~ProgramRun();
-
-    VirtualClock clock;
-    ModalScript modals;
 
     // Lets the splash time pass: the main window then stands at its working size.
     void passSplash();

@@ -29,7 +29,7 @@ void RecordFiles::confirm(int mode, const QString& name, int score)
     int place = 0;
     while (rows[place].second > score)
         ++place;
-    rows.insert(place, {ToAnsi(name), score});
+    rows.insert(place, {toAnsi(name), score});
     rows.removeLast();
 }
 

@@ -17,7 +17,7 @@ const QColor Dark = Colors::clBlue;
 // A big, unsmoothed bold font, so that every pixel of a pass has one colour.
 QFont probeFont()
 {
-    QFont font = DesignFont(QStringLiteral("Arial"), 60, true);
+    QFont font = designFont(QStringLiteral("Arial"), 60, true);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -115,7 +115,7 @@ private slots:
         TLabel3D label;
         QCOMPARE(label.HighLightColor(), Colors::clBtnHighlight());
         QCOMPARE(label.ShadowColor(), Colors::clBtnShadow());
-        QCOMPARE(label.Bevel(), bvRaised);
+        QCOMPARE(label.Bevel(), TLabel3DBevel::bvRaised);
         QCOMPARE(label.ShadowSize(), std::uint8_t(1));
         QVERIFY(label.AutoSize());
         QVERIFY(label.ShowAccelChar());
@@ -133,16 +133,16 @@ private slots:
         QTest::addColumn<QColor>("face");
         QTest::addColumn<QColor>("lower");
         const QColor gray = Colors::clGrayText();
-        QTest::newRow("none") << int(bvNone) << true << 3 << Ground << Face << Ground;
-        QTest::newRow("none, disabled: unchanged") << int(bvNone) << false << 3 << Ground << Face << Ground;
-        QTest::newRow("lowered") << int(bvLowered) << true << 3 << Dark << Face << Light;
-        QTest::newRow("lowered, disabled") << int(bvLowered) << false << 3 << Ground << gray << Light;
-        QTest::newRow("raised") << int(bvRaised) << true << 3 << Light << Face << Dark;
-        QTest::newRow("raised, disabled") << int(bvRaised) << false << 3 << Ground << gray << Dark;
-        QTest::newRow("shadow") << int(bvShadow) << true << 3 << Ground << Face << Dark;
-        QTest::newRow("shadow, disabled") << int(bvShadow) << false << 3 << Ground << gray << Dark;
-        QTest::newRow("raised, size 0: the face covers all") << int(bvRaised) << true << 0 << Ground << Face << Ground;
-        QTest::newRow("raised, size 1") << int(bvRaised) << true << 1 << Light << Face << Dark;
+        QTest::newRow("none") << int(TLabel3DBevel::bvNone) << true << 3 << Ground << Face << Ground;
+        QTest::newRow("none, disabled: unchanged") << int(TLabel3DBevel::bvNone) << false << 3 << Ground << Face << Ground;
+        QTest::newRow("lowered") << int(TLabel3DBevel::bvLowered) << true << 3 << Dark << Face << Light;
+        QTest::newRow("lowered, disabled") << int(TLabel3DBevel::bvLowered) << false << 3 << Ground << gray << Light;
+        QTest::newRow("raised") << int(TLabel3DBevel::bvRaised) << true << 3 << Light << Face << Dark;
+        QTest::newRow("raised, disabled") << int(TLabel3DBevel::bvRaised) << false << 3 << Ground << gray << Dark;
+        QTest::newRow("shadow") << int(TLabel3DBevel::bvShadow) << true << 3 << Ground << Face << Dark;
+        QTest::newRow("shadow, disabled") << int(TLabel3DBevel::bvShadow) << false << 3 << Ground << gray << Dark;
+        QTest::newRow("raised, size 0: the face covers all") << int(TLabel3DBevel::bvRaised) << true << 0 << Ground << Face << Ground;
+        QTest::newRow("raised, size 1") << int(TLabel3DBevel::bvRaised) << true << 1 << Light << Face << Dark;
     }
     void drawsEachLook()
     {
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QColor, lower);
         TLabel3D label;
         setUp(label, QStringLiteral("I"));
-        label.SetBevel(bvNone);
+        label.SetBevel(TLabel3DBevel::bvNone);
         const Bar bar = faceBar(render(label));
         QVERIFY(bar.right - bar.left > 6 && bar.bottom - bar.top > 30);
 
@@ -174,7 +174,7 @@ private slots:
     {
         TLabel3D label;
         setUp(label, QStringLiteral("II"));
-        label.SetBevel(bvNone);
+        label.SetBevel(TLabel3DBevel::bvNone);
         const QImage face = render(label);
         const int row = face.height() / 2;
         // The gap between the bars: the first bar's lower pass and the second's upper pass
@@ -188,7 +188,7 @@ private slots:
         const int gap = gapRight - gapLeft + 1;
         QVERIFY(gap >= 4);
 
-        label.SetBevel(bvRaised);
+        label.SetBevel(TLabel3DBevel::bvRaised);
         label.SetShadowSize(std::uint8_t(gap));
         const QImage image = render(label);
         QCOMPARE(image.pixelColor(gapLeft + gap / 2, row), Dark);
@@ -204,7 +204,7 @@ private slots:
         const std::pair<const char*, std::function<void(bool)>> setters[] = {
             {"HighLightColor", [&](bool change) { label.SetHighLightColor(change ? Colors::clGray : Light); }},
             {"ShadowColor", [&](bool change) { label.SetShadowColor(change ? Colors::clGray : Dark); }},
-            {"Bevel", [&](bool change) { label.SetBevel(change ? bvShadow : bvRaised); }},
+            {"Bevel", [&](bool change) { label.SetBevel(change ? TLabel3DBevel::bvShadow : TLabel3DBevel::bvRaised); }},
             {"ShadowSize", [&](bool change) { label.SetShadowSize(change ? 2 : 1); }},
         };
         for (const auto& [name, set] : setters) {
@@ -241,7 +241,7 @@ private slots:
         QFETCH(int, shift);
         TLabel3D label;
         setUp(label, QStringLiteral("II II"));
-        label.SetBevel(bvNone);
+        label.SetBevel(TLabel3DBevel::bvNone);
         label.SetAutoSize(false);
         label.SetWordWrap(wordWrap);
         label.setAlignment(Qt::Alignment(alignment));
@@ -266,7 +266,7 @@ private slots:
     {
         TLabel3D label;
         setUp(label, QStringLiteral("I"));
-        label.SetBevel(bvNone);
+        label.SetBevel(TLabel3DBevel::bvNone);
         const QImage plain = render(label);
         const Bar bar = faceBar(plain);
         const QRect upperHalf(0, 0, plain.width(), bar.midY());
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(countOf(marked, Face, lowerHalf) > countOf(plain, Face, lowerHalf));
 
         // ... in every pass.
-        label.SetBevel(bvRaised);
+        label.SetBevel(TLabel3DBevel::bvRaised);
         label.SetShadowSize(2);
         label.setText(QStringLiteral("I"));
         const QImage plainRaised = render(label);
@@ -288,7 +288,7 @@ private slots:
         const QImage markedRaised = render(label);
         for (const QColor& pass : {Light, Dark, Face})
             QVERIFY2(changedTo(plainRaised, markedRaised, pass) > 0, qPrintable(pass.name()));
-        label.SetBevel(bvNone);
+        label.SetBevel(TLabel3DBevel::bvNone);
 
         // Two ampersands draw one.
         label.setText(QStringLiteral("&&"));
@@ -349,7 +349,7 @@ private slots:
         label.setText(QString());
         QVERIFY(fitsText(label, QStringLiteral(" ")));
 
-        label.setFont(DesignFont(QStringLiteral("Arial"), 24, true));
+        label.setFont(designFont(QStringLiteral("Arial"), 24, true));
         label.setText(QStringLiteral("-12"));
         QVERIFY(fitsText(label, QStringLiteral("-12")));
 

@@ -28,7 +28,7 @@ const CodePage& codePage()
 
 } // namespace
 
-QString FromAnsi(const QByteArray& bytes)
+QString fromAnsi(const QByteArray& bytes)
 {
     const QString& table = codePage().decoded;
     QString text(bytes.size(), Qt::Uninitialized);
@@ -37,7 +37,7 @@ QString FromAnsi(const QByteArray& bytes)
     return text;
 }
 
-QByteArray ToAnsi(const QString& text)
+QByteArray toAnsi(const QString& text)
 {
     const auto& table = codePage().encoded;
     QByteArray bytes(text.size(), Qt::Uninitialized);
@@ -46,7 +46,7 @@ QByteArray ToAnsi(const QString& text)
     return bytes;
 }
 
-bool IsAnsiRepresentable(QChar c)
+bool isAnsiRepresentable(QChar c)
 {
     return codePage().encoded.contains(c.unicode());
 }

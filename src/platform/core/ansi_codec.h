@@ -7,10 +7,10 @@
 // Single-byte text in the Windows-1252 code page, the code page of the table files and of
 // the key names. Every byte decodes to one character and encodes back to the same byte.
 
-QString FromAnsi(const QByteArray& bytes);
+QString fromAnsi(const QByteArray& bytes);
 
 // A character the code page cannot hold becomes "?", as the desktop's own conversion does
 // (the codec library would write Ctrl-Z, which ends a text file).
-QByteArray ToAnsi(const QString& text);
+QByteArray toAnsi(const QString& text);
 
-bool IsAnsiRepresentable(QChar c);
+bool isAnsiRepresentable(QChar c);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+class Clock;
+
 // One repeating timer scheduled on a clock.
 class ClockTimer {
 public:
@@ -11,6 +13,8 @@ public:
     // Starts (or restarts) counting: the first tick comes intervalMs from now.
     virtual void start(int intervalMs) = 0;
     virtual void stop() = 0;
+    // The clock it runs on; null once that clock is gone, and then it never ticks again.
+    virtual const Clock* clock() const = 0;
 };
 
 // Where time comes from: the real clock in the game, a virtual one in tests, so that a
@@ -28,7 +32,8 @@ public:
 
     // The clock that TTimer and Sleep use; the real clock unless a test installed another.
     static Clock& current();
-    // Installs a clock (nullptr: back to the real one). Timers created before keep theirs.
+    // Installs a clock (nullptr: back to the real one). A running timer moves to it at its
+    // next start.
     static void setCurrent(Clock* clock);
 };
 

@@ -1,10 +1,9 @@
 #include "platform/core/media_player.h"
 
 #include "platform/core/exception.h"
+#include "platform/core/shipped_files.h"
 #include "platform/core/sound_device.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -17,24 +16,21 @@ namespace {
 std::function<void(const MediaPlayerSeam::Playback&)> recorder;
 std::optional<bool> devicePresentOverride;
 
-// The sound module, loaded on the first sound and kept. It is looked for beside the program,
-// then where the build put it, which serves the tests. Null when it cannot be loaded: the
-// game then plays on in silence, as without a sound device.
+// The sound module, loaded on the first sound and kept: beside the program, or in the
+// installed tree's module folder. Null when it cannot be loaded: the game then plays on in
+// silence, as without a sound device.
 SoundDevice* soundDevice()
 {
     static SoundDevice* const device = []() -> SoundDevice* {
-        const QString built = QStringLiteral(SPARVIK_SOUND_MODULE);
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(built).fileName());
-        for (const QString& file : {beside, built}) {
-            if (!QFileInfo::exists(file))
-                continue;
-            QPluginLoader loader(file);
-            if (auto* found = qobject_cast<SoundDevice*>(loader.instance()))
-                return found;
-            qWarning("Sound is off: %s", qPrintable(loader.errorString()));
+        const QString file = shippedModule(QStringLiteral(SPARVIK_SOUND_MODULE_NAME));
+        if (!QFileInfo::exists(file)) {
+            qWarning("Sound is off: the sound module %s is missing.", qPrintable(file));
             return nullptr;
         }
-        qWarning("Sound is off: the sound module %s is missing.", qPrintable(beside));
+        QPluginLoader loader(file);
+        if (auto* found = qobject_cast<SoundDevice*>(loader.instance()))
+            return found;
+        qWarning("Sound is off: %s", qPrintable(loader.errorString()));
         return nullptr;
     }();
     return device;
@@ -44,7 +40,7 @@ bool devicePresent()
 {
     if (devicePresentOverride)
         return *devicePresentOverride;
-    return soundDevice() && soundDevice()->Present();
+    return soundDevice() && soundDevice()->present();
 }
 
 [[noreturn]] void refuse(const QString& path, const QString& problem)
@@ -124,7 +120,7 @@ void TMediaPlayer::Open()
     const QString shown = QFileInfo(fileName_).absoluteFilePath();
     const PcmWave wave = readWave(fileName_, shown);
     if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent()) {
-        sound_ = device->Load(wave, this);
+        sound_ = device->load(wave, this);
         sound_->setObjectName(shown); // what it plays, for a look from outside
     }
     openPath_ = shown;
@@ -137,7 +133,7 @@ void TMediaPlayer::Play()
     if (recorder)
         recorder({openPath_, devicePresent()});
     else if (sound_)
-        soundDevice()->Play(sound_);
+        soundDevice()->play(sound_);
 }
 
 void TMediaPlayer::Close()
@@ -147,12 +143,12 @@ void TMediaPlayer::Close()
     openPath_.clear();
 }
 
-void MediaPlayerSeam::SetRecorder(std::function<void(const Playback&)> r)
+void MediaPlayerSeam::setRecorder(std::function<void(const Playback&)> r)
 {
     recorder = std::move(r);
 }
 
-void MediaPlayerSeam::SetDevicePresent(std::optional<bool> present)
+void MediaPlayerSeam::setDevicePresent(std::optional<bool> present)
 {
     devicePresentOverride = present;
 }

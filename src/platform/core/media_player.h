@@ -10,6 +10,8 @@
 // EMCIDeviceError at Open, as does one too large to hold while it plays. Without a sound
 // device the player works but stays silent.
 class TMediaPlayer : public QObject {
+    Q_OBJECT
+
 public:
     explicit TMediaPlayer(QObject* owner = nullptr);
     ~TMediaPlayer() override;
@@ -36,7 +38,7 @@ struct Playback {
     bool audible; // a sound device was there to play it
 };
 // While a recorder is installed, Play hands the playback to it instead of the device.
-void SetRecorder(std::function<void(const Playback&)> recorder);
+void setRecorder(std::function<void(const Playback&)> recorder);
 // Overrides the device check; std::nullopt asks the system again.
-void SetDevicePresent(std::optional<bool> present);
+void setDevicePresent(std::optional<bool> present);
 } // namespace MediaPlayerSeam

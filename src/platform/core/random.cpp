@@ -45,22 +45,22 @@ int Random(int n)
 
 namespace RandomSeam {
 
-void Seed(unsigned seed)
+void seed(unsigned seed)
 {
     generator().seed(seed);
 }
 
-void Script(std::vector<int> values)
+void script(std::vector<int> values)
 {
     scripted().assign(values.begin(), values.end());
 }
 
-bool ScriptDone()
+bool scriptDone()
 {
     return scripted().empty();
 }
 
-void Reset()
+void reset()
 {
     scripted().clear();
     generator().seed(5489u);

@@ -8,10 +8,10 @@ int Random(int n);  // a uniform integer from 0 to n - 1
 
 // Test seam: a fixed seed, or the exact values that the next draws return.
 namespace RandomSeam {
-void Seed(unsigned seed);
+void seed(unsigned seed);
 // The next draws return these values in order (each must be below its draw's n), then the
 // generator takes over again.
-void Script(std::vector<int> values);
-bool ScriptDone();
-void Reset();
+void script(std::vector<int> values);
+bool scriptDone();
+void reset();
 } // namespace RandomSeam

@@ -17,7 +17,7 @@ namespace {
 // own deadline, to the kernel's timer slack, and wakes the same poll.
 class RealClockTimer : public ClockTimer {
 public:
-    explicit RealClockTimer(std::function<void()> onTick) : onTick_(std::move(onTick)) {}
+    RealClockTimer(const Clock& clock, std::function<void()> onTick) : onTick_(std::move(onTick)), clock_(clock) {}
     ~RealClockTimer() override
     {
         notifier_.reset();
@@ -40,6 +40,8 @@ public:
         const itimerspec disarmed{};
         timerfd_settime(fd_, 0, &disarmed, nullptr);
     }
+
+    const Clock* clock() const override { return &clock_; }
 
 private:
     // Made at the first start, so that a system out of timers fails the operation that
@@ -67,6 +69,7 @@ private:
     std::function<void()> onTick_;
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
+    const Clock& clock_;
 };
 
 } // namespace
@@ -88,5 +91,5 @@ void RealClock::sleep(int ms)
 
 std::unique_ptr<ClockTimer> RealClock::createTimer(std::function<void()> onTick)
 {
-    return std::make_unique<RealClockTimer>(std::move(onTick));
+    return std::make_unique<RealClockTimer>(*this, std::move(onTick));
 }

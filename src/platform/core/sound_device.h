@@ -19,11 +19,11 @@ public:
     virtual ~SoundDevice() = default;
 
     // Whether the machine has an audio output.
-    virtual bool Present() const = 0;
+    virtual bool present() const = 0;
     // A sound readied from the wave, deleted with owner; deleting it stops it.
-    virtual QObject* Load(const PcmWave& wave, QObject* owner) const = 0;
+    virtual QObject* load(const PcmWave& wave, QObject* owner) const = 0;
     // Starts the sound from its beginning and returns at once.
-    virtual void Play(QObject* sound) const = 0;
+    virtual void play(QObject* sound) const = 0;
 };
 
 #define SoundDevice_iid "sparvik.SoundDevice/2"

@@ -239,14 +239,14 @@ QString TextFile::ReadLn()
         }
         line.append(char(c));
     }
-    return FromAnsi(line);
+    return fromAnsi(line);
 }
 
 void TextFile::WriteLn(const QString& text)
 {
     if (out_ < 0)
         throw EInOutError(QStringLiteral("File not open for output"));
-    const QByteArray line = ToAnsi(text) + "\r\n";
+    const QByteArray line = toAnsi(text) + "\r\n";
     for (qsizetype done = 0; done < line.size();) {
         const ssize_t n = ::write(out_, line.constData() + done, size_t(line.size() - done));
         if (n < 0 && errno == EINTR)

@@ -3,11 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/handler_boundary.h"
 
-TTimer::TTimer(QObject* owner)
-    : QObject(owner), clockTimer_(Clock::current().createTimer([this] {
-          if (OnTimer)
-              runHandler([this] { OnTimer(this); });
-      }))
+TTimer::TTimer(QObject* owner) : QObject(owner)
 {
     update();
 }
@@ -32,8 +28,19 @@ void TTimer::SetEnabled(bool enabled)
 
 void TTimer::update()
 {
-    if (enabled_ && interval_ > 0)
-        clockTimer_->start(interval_);
-    else
-        clockTimer_->stop();
+    if (!enabled_ || interval_ <= 0) {
+        if (clockTimer_)
+            clockTimer_->stop();
+        return;
+    }
+    // Each start runs on the clock current then, not on the one of the timer's making, so
+    // a clock installed later takes over and a clock that is gone leaves nothing behind.
+    Clock& clock = Clock::current();
+    if (!clockTimer_ || clockTimer_->clock() != &clock) {
+        clockTimer_ = clock.createTimer([this] {
+            if (OnTimer)
+                runHandler([this] { OnTimer(this); });
+        });
+    }
+    clockTimer_->start(interval_);
 }

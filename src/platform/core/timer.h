@@ -10,6 +10,8 @@ class ClockTimer;
 // an enabled timer quiet. Changing either property of a running timer restarts its count
 // from that moment; writing the value it already has changes nothing.
 class TTimer : public QObject {
+    Q_OBJECT
+
 public:
     explicit TTimer(QObject* owner = nullptr);
     ~TTimer() override;

@@ -38,10 +38,10 @@ void TApplication::HelpJump(const QString& topic)
 {
     if (!helpViewer_)
         helpViewer_ = std::make_unique<THelpViewer>();
-    helpViewer_->ShowHelp(helpFile_, topic);
+    helpViewer_->showHelp(helpFile_, topic);
 }
 
-TApplication* TApplication::Instance()
+TApplication* TApplication::instance()
 {
     return dynamic_cast<TApplication*>(QCoreApplication::instance());
 }

@@ -9,6 +9,8 @@ class THelpViewer;
 // key) is shown in the error box, and the event loop goes on. It is the error reporter of
 // the handler boundary while it lives.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
@@ -24,7 +26,7 @@ public:
     // (an anchor) unless it is empty. A missing file is the viewer's to report.
     void HelpJump(const QString& topic);
 
-    static TApplication* Instance();
+    static TApplication* instance();
 
 private:
     QString helpFile_;

@@ -9,7 +9,7 @@ bool isSystemFace(const QString& family)
 
 } // namespace
 
-QFont DesignFont(const QString& family, int pixelHeight, bool bold)
+QFont designFont(const QString& family, int pixelHeight, bool bold)
 {
     QFont font(isSystemFace(family) ? QStringLiteral("DejaVu Sans") : family);
     font.setPixelSize(pixelHeight);
@@ -22,7 +22,7 @@ QFont DesignFont(const QString& family, int pixelHeight, bool bold)
     return font;
 }
 
-QFont DefaultFont()
+QFont defaultFont()
 {
-    return DesignFont(QStringLiteral("MS Sans Serif"), 11);
+    return designFont(QStringLiteral("MS Sans Serif"), 11);
 }

@@ -38,7 +38,7 @@ void applyDesignedSize(QWidget* window, QSize designed)
 
 } // namespace
 
-void SetDesignFrame(QWidget* window, QSize frame)
+void setDesignFrame(QWidget* window, QSize frame)
 {
     window->setProperty(DesignFrameProperty, frame);
 }
@@ -73,12 +73,12 @@ int FormTop(const QWidget* window)
     return window->frameGeometry().y();
 }
 
-void SetFixedClientSize(QWidget* window, int width, int height)
+void setFixedClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(width, height);
 }
 
-void CenterOnScreen(QWidget* window)
+void centerOnScreen(QWidget* window)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)

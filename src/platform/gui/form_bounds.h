@@ -6,12 +6,12 @@ class QWidget;
 
 // Places and sizes of top-level windows as the game gives them: the screen position and
 // size of the outer frame. The designed sizes include the frame of the system the game was
-// drawn for; a window tells that frame once (SetDesignFrame: the designed outer size less
+// drawn for; a window tells that frame once (setDesignFrame: the designed outer size less
 // its client area as Qt counts it), and sizes are translated to the frame that this window
 // system draws, so the client area comes out as designed. A size that leaves the designed
 // frame no room (the speck the main window waits as under the splash) is taken as it
 // stands.
-void SetDesignFrame(QWidget* window, QSize frame);
+void setDesignFrame(QWidget* window, QSize frame);
 
 void SetFormLeft(QWidget* window, int left);
 void SetFormTop(QWidget* window, int top);
@@ -22,7 +22,7 @@ int FormLeft(const QWidget* window);
 int FormTop(const QWidget* window);
 
 // Centres the window's frame on its screen.
-void CenterOnScreen(QWidget* window);
+void centerOnScreen(QWidget* window);
 
 // A fixed client area (the window cannot be resized by the player).
-void SetFixedClientSize(QWidget* window, int width, int height);
+void setFixedClientSize(QWidget* window, int width, int height);

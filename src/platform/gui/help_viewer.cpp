@@ -1,5 +1,6 @@
 #include "platform/gui/help_viewer.h"
 
+#include "platform/gui/click_binding.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
 
@@ -86,14 +87,14 @@ THelpViewer::THelpViewer()
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    connect(contents_, &QPushButton::clicked, this, [this] { open(file_); });
-    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    BindClick(contents_, [this] { open(file_); });
+    BindClick(back_, [this] { browser_->backward(); });
+    BindClick(forward_, [this] { browser_->forward(); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
 
-void THelpViewer::ShowHelp(const QString& file, const QString& topic)
+void THelpViewer::showHelp(const QString& file, const QString& topic)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
@@ -124,7 +125,7 @@ void THelpViewer::ShowHelp(const QString& file, const QString& topic)
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? Caption : browser_->documentTitle());
     if (!testAttribute(Qt::WA_Moved)) // first opening: in sight, not in a corner
-        CenterOnScreen(this);
+        centerOnScreen(this);
     show();
     raise();
     activateWindow();

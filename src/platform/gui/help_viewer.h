@@ -9,6 +9,8 @@ class QTextBrowser;
 // The program's help viewer: a window of its own beside the game, never modal, showing an
 // HTML help file with links between its sections.
 class THelpViewer : public QWidget {
+    Q_OBJECT
+
 public:
     THelpViewer();
 
@@ -16,7 +18,7 @@ public:
     // the anchor of that name. A file that is missing or cannot be read, or one too large or
     // nested too deep to lay out in reasonable time, is reported in a message box, and the
     // viewer stays as it was.
-    void ShowHelp(const QString& file, const QString& topic);
+    void showHelp(const QString& file, const QString& topic);
 
 private:
     void open(const QUrl& url);

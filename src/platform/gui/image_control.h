@@ -10,6 +10,8 @@
 // is cut off at the right and bottom, and the control shows it at its top-left corner.
 // Sizes are in device-independent pixels, so a high-density bitmap keeps its detail.
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@ class QPainter;
 
 // The toolkit's image list: pictures of one size, kept as copies and drawn by index.
 class TImageList : public QObject {
+    Q_OBJECT
+
 public:
     explicit TImageList(QObject* owner = nullptr);
 

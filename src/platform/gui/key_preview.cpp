@@ -31,10 +31,10 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
         return false;
-    const std::optional<QChar> typed = TypedCharacter(*key);
-    if (!typed || !IsAnsiRepresentable(*typed))
+    const std::optional<QChar> typed = typedCharacter(*key);
+    if (!typed || !isAnsiRepresentable(*typed))
         return false;
     // A key whose handler failed goes no further, as the handler's command stopped there.
-    const char ansi = ToAnsi(QString(*typed)).at(0);
+    const char ansi = toAnsi(QString(*typed)).at(0);
     return !runHandler([&] { onKeyPress_(ansi); });
 }

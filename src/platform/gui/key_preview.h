@@ -7,9 +7,11 @@ class QWidget;
 
 // The window's key preview: the window sees each typed character before the control that
 // has the focus, which still gets it afterwards. Characters arrive as single bytes of
-// Windows-1252; keys that type nothing (see TypedCharacter), Tab (focus moves) and Alt
+// Windows-1252; keys that type nothing (see typedCharacter), Tab (focus moves) and Alt
 // combinations (the menu) never arrive.
 class KeyPreview : public QObject {
+    Q_OBJECT
+
 public:
     KeyPreview(QWidget* window, std::function<void(char key)> onKeyPress);
     ~KeyPreview() override;

@@ -126,111 +126,111 @@ const Glyph& glyphOf(QChar character)
 } // namespace
 
 TLCDLabel::TLCDLabel(QWidget* parent)
-    : QWidget(parent), FBackGround(Colors::clBlack), FBorderColor(Colors::clGray), FPixelOn(Colors::clLime),
-      FPixelOff(QColor(0, 64, 0))
+    : QWidget(parent), backGround_(Colors::clBlack), borderColor_(Colors::clGray), pixelOn_(Colors::clLime),
+      pixelOff_(QColor(0, 64, 0))
 {
-    Relayout();
+    relayout();
 }
 
 void TLCDLabel::SetCaption(const QString& caption)
 {
-    if (caption == FCaption)
+    if (caption == caption_)
         return;
-    FCaption = caption;
-    UpdateAccessibleName();
+    caption_ = caption;
+    updateAccessibleName();
     repaint();
 }
 
-void TLCDLabel::SetAccessibleTitle(const QString& title)
+void TLCDLabel::setAccessibleTitle(const QString& title)
 {
-    FAccessibleTitle = title;
-    UpdateAccessibleName();
+    accessibleTitle_ = title;
+    updateAccessibleName();
 }
 
-void TLCDLabel::UpdateAccessibleName()
+void TLCDLabel::updateAccessibleName()
 {
-    setAccessibleName(FAccessibleTitle.isEmpty() ? FCaption : FAccessibleTitle + QStringLiteral(": ") + FCaption);
+    setAccessibleName(accessibleTitle_.isEmpty() ? caption_ : accessibleTitle_ + QStringLiteral(": ") + caption_);
 }
 
 void TLCDLabel::SetNoOfChars(int count)
 {
     count = std::max(1, count);
-    if (count == FNoOfChars)
+    if (count == noOfChars_)
         return;
-    FNoOfChars = count;
-    Relayout();
+    noOfChars_ = count;
+    relayout();
     repaint();
 }
 
 void TLCDLabel::SetTextLines(int lines)
 {
-    SetMetric(FTextLines, lines, 1);
+    setMetric(textLines_, lines, 1);
 }
 
 void TLCDLabel::SetPixelSize(TPixelSize size)
 {
-    if (size == FPixelSize)
+    if (size == pixelSize_)
         return;
-    FPixelSize = size;
-    Relayout();
+    pixelSize_ = size;
+    relayout();
 }
 
 void TLCDLabel::SetPixelSpacing(int spacing)
 {
-    SetMetric(FPixelSpacing, spacing, 0);
+    setMetric(pixelSpacing_, spacing, 0);
 }
 
 void TLCDLabel::SetPixelShape(TPixelShape shape)
 {
-    if (shape == FPixelShape)
+    if (shape == pixelShape_)
         return;
-    FPixelShape = shape;
+    pixelShape_ = shape;
     update();
 }
 
 void TLCDLabel::SetCharSpacing(int spacing)
 {
-    SetMetric(FCharSpacing, spacing, 0);
+    setMetric(charSpacing_, spacing, 0);
 }
 
 void TLCDLabel::SetLineSpacing(int spacing)
 {
-    SetMetric(FLineSpacing, spacing, 0);
+    setMetric(lineSpacing_, spacing, 0);
 }
 
 void TLCDLabel::SetBorderSpace(int space)
 {
-    SetMetric(FBorderSpace, space, 0);
+    setMetric(borderSpace_, space, 0);
 }
 
 void TLCDLabel::SetBackGround(const QColor& color)
 {
-    SetColor(FBackGround, color);
+    SetColor(backGround_, color);
 }
 
 void TLCDLabel::SetBorderColor(const QColor& color)
 {
-    SetColor(FBorderColor, color);
+    SetColor(borderColor_, color);
 }
 
 void TLCDLabel::SetPixelOn(const QColor& color)
 {
-    SetColor(FPixelOn, color);
+    SetColor(pixelOn_, color);
 }
 
 void TLCDLabel::SetPixelOff(const QColor& color)
 {
-    SetColor(FPixelOff, color);
+    SetColor(pixelOff_, color);
 }
 
 // A setting of the layout, never below least; the display resizes only on a change.
-void TLCDLabel::SetMetric(int& field, int value, int least)
+void TLCDLabel::setMetric(int& field, int value, int least)
 {
     value = std::max(least, value);
     if (value == field)
         return;
     field = value;
-    Relayout();
+    relayout();
 }
 
 void TLCDLabel::SetColor(QColor& field, const QColor& color)
@@ -241,21 +241,21 @@ void TLCDLabel::SetColor(QColor& field, const QColor& color)
     update();
 }
 
-int TLCDLabel::CellWidth() const
+int TLCDLabel::cellWidth() const
 {
-    return DotColumns * DotSide() + (DotColumns - 1) * FPixelSpacing;
+    return DotColumns * dotSide() + (DotColumns - 1) * pixelSpacing_;
 }
 
-int TLCDLabel::CellHeight() const
+int TLCDLabel::cellHeight() const
 {
-    return DotRows * DotSide() + (DotRows - 1) * FPixelSpacing;
+    return DotRows * dotSide() + (DotRows - 1) * pixelSpacing_;
 }
 
-void TLCDLabel::Relayout()
+void TLCDLabel::relayout()
 {
-    const int frame = 2 * (FBorderSpace + BorderWidth);
-    setFixedSize(FNoOfChars * CellWidth() + (FNoOfChars - 1) * FCharSpacing + frame,
-                 FTextLines * CellHeight() + (FTextLines - 1) * FLineSpacing + frame);
+    const int frame = 2 * (borderSpace_ + BorderWidth);
+    setFixedSize(noOfChars_ * cellWidth() + (noOfChars_ - 1) * charSpacing_ + frame,
+                 textLines_ * cellHeight() + (textLines_ - 1) * lineSpacing_ + frame);
     update();
 }
 
@@ -271,26 +271,26 @@ void TLCDLabel::paintEvent(QPaintEvent*)
     QPainter canvas(&picture);
     const QRect all = picture.rect();
     const int border = device(BorderWidth);
-    canvas.fillRect(all, FBackGround);
+    canvas.fillRect(all, backGround_);
 
     // Lowered: the light falls from the top left, so the upper and left edges are dark.
-    canvas.fillRect(QRect(all.left(), all.top(), all.width(), border), FBorderColor);
-    canvas.fillRect(QRect(all.left(), all.top(), border, all.height()), FBorderColor);
-    const QColor lit = FBorderColor.lighter(175);
+    canvas.fillRect(QRect(all.left(), all.top(), all.width(), border), borderColor_);
+    canvas.fillRect(QRect(all.left(), all.top(), border, all.height()), borderColor_);
+    const QColor lit = borderColor_.lighter(175);
     canvas.fillRect(QRect(all.left(), all.bottom() - border + 1, all.width(), border), lit);
     canvas.fillRect(QRect(all.right() - border + 1, all.top(), border, all.height()), lit);
 
-    if (FPixelShape == Round) {
+    if (pixelShape_ == TPixelShape::Round) {
         canvas.setRenderHint(QPainter::Antialiasing);
         canvas.setPen(Qt::NoPen);
     }
-    const int first = BorderWidth + FBorderSpace;
-    for (int line = 0; line < FTextLines; ++line) {
-        for (int column = 0; column < FNoOfChars; ++column) {
-            const qsizetype index = qsizetype(line) * FNoOfChars + column;
-            const QChar character = index < FCaption.size() ? FCaption.at(index) : QChar(u' ');
-            PaintCell(canvas,
-                      QPoint(first + column * (CellWidth() + FCharSpacing), first + line * (CellHeight() + FLineSpacing)),
+    const int first = BorderWidth + borderSpace_;
+    for (int line = 0; line < textLines_; ++line) {
+        for (int column = 0; column < noOfChars_; ++column) {
+            const qsizetype index = qsizetype(line) * noOfChars_ + column;
+            const QChar character = index < caption_.size() ? caption_.at(index) : QChar(u' ');
+            paintCell(canvas,
+                      QPoint(first + column * (cellWidth() + charSpacing_), first + line * (cellHeight() + lineSpacing_)),
                       character, ratio);
         }
     }
@@ -299,33 +299,33 @@ void TLCDLabel::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, picture);
 }
 
-void TLCDLabel::PaintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const
+void TLCDLabel::paintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const
 {
     const Glyph& glyph = glyphOf(character);
     // Whole device pixels for the pitch too, rounded down so that the dots stay in their cell.
-    const int pitch = int((DotSide() + FPixelSpacing) * ratio);
-    const int side = std::min(qRound(DotSide() * ratio), pitch);
+    const int pitch = int((dotSide() + pixelSpacing_) * ratio);
+    const int side = std::min(qRound(dotSide() * ratio), pitch);
     // A dot too small to lose its corners stays square; rounding the cut down keeps a
     // scaled dot as round as the unscaled one.
-    const int cut = DotSide() >= 3 ? int(std::max(1, DotSide() / 4) * ratio) : 0;
+    const int cut = dotSide() >= 3 ? int(std::max(1, dotSide() / 4) * ratio) : 0;
     const QPoint corner(qRound(origin.x() * ratio), qRound(origin.y() * ratio));
     for (int column = 0; column < DotColumns; ++column)
         for (int row = 0; row < DotRows; ++row)
-            PaintDot(canvas, QRect(corner + QPoint(column * pitch, row * pitch), QSize(side, side)), cut,
-                     (glyph[column] >> row) & 1 ? FPixelOn : FPixelOff);
+            paintDot(canvas, QRect(corner + QPoint(column * pitch, row * pitch), QSize(side, side)), cut,
+                     (glyph[column] >> row) & 1 ? pixelOn_ : pixelOff_);
 }
 
-void TLCDLabel::PaintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const
+void TLCDLabel::paintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const
 {
-    switch (FPixelShape) {
-    case Square:
+    switch (pixelShape_) {
+    case TPixelShape::Square:
         canvas.fillRect(dot, color);
         break;
-    case Round:
+    case TPixelShape::Round:
         canvas.setBrush(color);
         canvas.drawEllipse(dot);
         break;
-    case Shaped:
+    case TPixelShape::Shaped:
         canvas.fillRect(dot.adjusted(cut, 0, -cut, 0), color);
         canvas.fillRect(dot.adjusted(0, cut, 0, -cut), color);
         break;

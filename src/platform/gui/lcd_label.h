@@ -12,77 +12,79 @@ class QPainter;
 // not shown, but the caption is kept as it was set. The display takes exactly the size its
 // settings call for.
 class TLCDLabel : public QWidget {
+    Q_OBJECT
+
 public:
     // The side of one dot in screen pixels.
-    enum TPixelSize { pix1x1, pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8 };
+    enum class TPixelSize { pix1x1, pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8 };
     // Shaped dots are squares with their corners cut.
-    enum TPixelShape { Square, Round, Shaped };
+    enum class TPixelShape { Square, Round, Shaped };
 
     explicit TLCDLabel(QWidget* parent = nullptr);
 
     // The caption and the number of characters per line redraw at once, so a score shows
     // even while the event loop is blocked.
-    const QString& Caption() const { return FCaption; }
+    const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    int NoOfChars() const { return FNoOfChars; }
+    int NoOfChars() const { return noOfChars_; }
     // What a screen reader calls the display: this title and the caption ("Pisteet: 05"),
     // the caption alone while the title is empty.
-    void SetAccessibleTitle(const QString& title);
+    void setAccessibleTitle(const QString& title);
     void SetNoOfChars(int count);
 
-    int TextLines() const { return FTextLines; }
+    int TextLines() const { return textLines_; }
     void SetTextLines(int lines);
-    TPixelSize PixelSize() const { return FPixelSize; }
+    TPixelSize PixelSize() const { return pixelSize_; }
     void SetPixelSize(TPixelSize size);
-    int PixelSpacing() const { return FPixelSpacing; }
+    int PixelSpacing() const { return pixelSpacing_; }
     void SetPixelSpacing(int spacing);
-    TPixelShape PixelShape() const { return FPixelShape; }
+    TPixelShape PixelShape() const { return pixelShape_; }
     void SetPixelShape(TPixelShape shape);
-    int CharSpacing() const { return FCharSpacing; }
+    int CharSpacing() const { return charSpacing_; }
     void SetCharSpacing(int spacing);
-    int LineSpacing() const { return FLineSpacing; }
+    int LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(int spacing);
-    int BorderSpace() const { return FBorderSpace; }
+    int BorderSpace() const { return borderSpace_; }
     void SetBorderSpace(int space);
 
-    const QColor& BackGround() const { return FBackGround; }
+    const QColor& BackGround() const { return backGround_; }
     void SetBackGround(const QColor& color);
-    const QColor& BorderColor() const { return FBorderColor; }
+    const QColor& BorderColor() const { return borderColor_; }
     void SetBorderColor(const QColor& color);
-    const QColor& PixelOn() const { return FPixelOn; }
+    const QColor& PixelOn() const { return pixelOn_; }
     void SetPixelOn(const QColor& color);
-    const QColor& PixelOff() const { return FPixelOff; }
+    const QColor& PixelOff() const { return pixelOff_; }
     void SetPixelOff(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int DotSide() const { return FPixelSize + 1; }
-    int CellWidth() const;
-    int CellHeight() const;
+    int dotSide() const { return static_cast<int>(pixelSize_) + 1; }
+    int cellWidth() const;
+    int cellHeight() const;
     // Sizes the display to its settings and asks for a redraw.
-    void Relayout();
-    void SetMetric(int& field, int value, int least);
+    void relayout();
+    void setMetric(int& field, int value, int least);
     void SetColor(QColor& field, const QColor& color);
-    void UpdateAccessibleName();
+    void updateAccessibleName();
     // The cell's place is logical; the painter works in device pixels of that ratio.
-    void PaintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const;
+    void paintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const;
     // A dot in device pixels; Shaped dots lose cut pixels at each corner.
-    void PaintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const;
+    void paintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const;
 
-    QString FCaption;
-    QString FAccessibleTitle;
-    int FNoOfChars = 10;
-    int FTextLines = 1;
-    TPixelSize FPixelSize = pix2x2;
-    int FPixelSpacing = 1;
-    TPixelShape FPixelShape = Square;
-    int FCharSpacing = 2;
-    int FLineSpacing = 2;
-    int FBorderSpace = 3;
-    QColor FBackGround;
-    QColor FBorderColor;
-    QColor FPixelOn;
-    QColor FPixelOff;
+    QString caption_;
+    QString accessibleTitle_;
+    int noOfChars_ = 10;
+    int textLines_ = 1;
+    TPixelSize pixelSize_ = TPixelSize::pix2x2;
+    int pixelSpacing_ = 1;
+    TPixelShape pixelShape_ = TPixelShape::Square;
+    int charSpacing_ = 2;
+    int lineSpacing_ = 2;
+    int borderSpace_ = 3;
+    QColor backGround_;
+    QColor borderColor_;
+    QColor pixelOn_;
+    QColor pixelOff_;
 };

@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QMenu>
 
-bool MenuPathEnabled(const QAction* item)
+bool menuPathEnabled(const QAction* item)
 {
     if (!item->isEnabled())
         return false;
     for (QObject* owner : item->associatedObjects()) {
         auto* menu = qobject_cast<QMenu*>(owner);
-        if (menu && (!menu->isEnabled() || !MenuPathEnabled(menu->menuAction())))
+        if (menu && (!menu->isEnabled() || !menuPathEnabled(menu->menuAction())))
             return false;
     }
     return true;
@@ -23,7 +23,7 @@ void BindMenuItem(QAction* item, std::function<void()> onClick)
         // The toolkit's items never check themselves; their handlers set the mark.
         if (item->isCheckable())
             item->setChecked(!checked);
-        if (MenuPathEnabled(item))
+        if (menuPathEnabled(item))
             runHandler(onClick);
     });
 }

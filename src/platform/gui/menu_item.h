@@ -11,4 +11,4 @@ class QAction;
 void BindMenuItem(QAction* item, std::function<void()> onClick);
 
 // Whether the item and every menu above it are enabled.
-bool MenuPathEnabled(const QAction* item);
+bool menuPathEnabled(const QAction* item);

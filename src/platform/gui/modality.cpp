@@ -10,15 +10,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
 Modality::Hook hook;
-int depth = 0;
+int openModals = 0;
 const char* const CenterProperty = "sparvikScreenCenter";
 
 // Ends the nested loop when its window hides.
 class HideWatcher : public QObject {
+    Q_OBJECT
+
 public:
     HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
@@ -35,14 +38,14 @@ private:
 
 } // namespace
 
-void Modality::SetHook(Hook h)
+Modality::Hook Modality::setHook(Hook h)
 {
-    hook = std::move(h);
+    return std::exchange(hook, std::move(h));
 }
 
-int Modality::Depth()
+int Modality::depth()
 {
-    return depth;
+    return openModals;
 }
 
 void SetPositionScreenCenter(QWidget* window)
@@ -55,21 +58,21 @@ int ShowModal(QWidget* window)
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
         window->setProperty(CenterProperty, QVariant());
-        CenterOnScreen(window);
+        centerOnScreen(window);
     }
     window->setWindowModality(Qt::ApplicationModal);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog)
         dialog->setResult(0);
 
-    ++depth;
+    ++openModals;
     struct Leave {
-        ~Leave() { --depth; }
+        ~Leave() { --openModals; }
     } leave;
     if (hook) {
         window->show();
         if (center) // again, now that the frame is known
-            CenterOnScreen(window);
+            centerOnScreen(window);
         hook(window);
         window->hide();
     } else {
@@ -79,7 +82,7 @@ int ShowModal(QWidget* window)
         HideWatcher watcher(window, loop);
         window->show();
         if (center)
-            CenterOnScreen(window);
+            centerOnScreen(window);
         window->raise();
         window->activateWindow();
         if (window->isVisible())
@@ -106,3 +109,5 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     ShowModal(&box);
     return QMessageBox::Ok;
 }
+
+#include "modality.moc"

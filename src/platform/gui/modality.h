@@ -11,9 +11,11 @@ class QWidget;
 // clicks, virtual time passing behind it) and closes it.
 namespace Modality {
 using Hook = std::function<void(QWidget* window)>;
-void SetHook(Hook hook);
+// Installs the hook (an empty one: modal windows run their own loops again); returns the
+// hook it replaces, so that a test can put that back.
+Hook setHook(Hook hook);
 // The number of modal windows open right now.
-int Depth();
+int depth();
 } // namespace Modality
 
 // Marks a window to be centred on the screen at its next showing; the mark is used up

@@ -10,12 +10,12 @@ namespace {
 // top colour; the bottom and right edges, corners included, the bottom colour.
 void frame3D(QPainter& painter, QRect& rect, TPanel::TBevelCut cut, int width)
 {
-    if (cut == TPanel::bvNone)
+    if (cut == TPanel::TBevelCut::bvNone)
         return;
     const QColor light = Colors::clBtnHighlight();
     const QColor dark = Colors::clBtnShadow();
-    const QColor top = cut == TPanel::bvRaised ? light : dark;
-    const QColor bottom = cut == TPanel::bvRaised ? dark : light;
+    const QColor top = cut == TPanel::TBevelCut::bvRaised ? light : dark;
+    const QColor bottom = cut == TPanel::TBevelCut::bvRaised ? dark : light;
     for (int i = 0; i < width && rect.isValid(); ++i) {
         painter.setPen(top);
         painter.drawLine(rect.left(), rect.top(), rect.right() - 1, rect.top());
@@ -79,7 +79,7 @@ void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect rect = this->rect();
-    if (borderStyle_ == bsSingle) {
+    if (borderStyle_ == TBorderStyle::bsSingle) {
         painter.setPen(Colors::clBlack);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         rect.adjust(1, 1, -1, -1);

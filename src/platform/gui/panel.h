@@ -4,18 +4,20 @@
 #include <QWidget>
 
 // The desktop toolkit's panel: a flat colour inside an optional single-line border and up to
-// two bevels (outer, then inner, each BevelWidth pixels). Children belong in ClientArea():
+// two bevels (outer, then inner, each BevelWidth pixels). Children belong in clientArea():
 // the border is not part of it, so a control placed at 0,0 starts inside the border and
 // one that reaches past the client area is cut at the border. Bevels lie inside the client
 // area and children cover them.
 class TPanel : public QWidget {
+    Q_OBJECT
+
 public:
-    enum TBevelCut { bvNone, bvLowered, bvRaised };
-    enum TBorderStyle { bsNone, bsSingle };
+    enum class TBevelCut { bvNone, bvLowered, bvRaised };
+    enum class TBorderStyle { bsNone, bsSingle };
 
     explicit TPanel(QWidget* parent);
 
-    QWidget* ClientArea() const { return client_; }
+    QWidget* clientArea() const { return client_; }
 
     void SetBevelInner(TBevelCut cut);
     void SetBevelOuter(TBevelCut cut);
@@ -28,13 +30,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int borderWidth() const { return borderStyle_ == bsSingle ? 1 : 0; }
+    int borderWidth() const { return borderStyle_ == TBorderStyle::bsSingle ? 1 : 0; }
     void placeClientArea();
 
     QWidget* client_;
-    TBevelCut bevelInner_ = bvNone;
-    TBevelCut bevelOuter_ = bvRaised;
+    TBevelCut bevelInner_ = TBevelCut::bvNone;
+    TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     int bevelWidth_ = 1;
-    TBorderStyle borderStyle_ = bsNone;
+    TBorderStyle borderStyle_ = TBorderStyle::bsNone;
     QColor color_;
 };

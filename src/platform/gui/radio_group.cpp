@@ -12,6 +12,8 @@ namespace {
 // The toolkit's radio button: a 13-pixel circle and 4 pixels before the text, so that the
 // items fit the narrow groups they were designed for.
 class CompactRadioStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -29,55 +31,55 @@ public:
 
 } // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), FButtonStyle(new CompactRadioStyle)
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), buttonStyle_(new CompactRadioStyle)
 {
-    FButtonStyle->setParent(this);
+    buttonStyle_->setParent(this);
 }
 
 void TRadioGroup::SetItems(const QStringList& items)
 {
-    qDeleteAll(FButtons);
-    FButtons.clear();
-    FItems = items;
-    for (int index = 0; index < FItems.size(); ++index) {
-        auto* button = new QRadioButton(FItems[index], this);
-        button->setStyle(FButtonStyle);
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    items_ = items;
+    for (int index = 0; index < items_.size(); ++index) {
+        auto* button = new QRadioButton(items_[index], this);
+        button->setStyle(buttonStyle_);
         button->setFocusPolicy(Qt::ClickFocus);
-        connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { ButtonToggled(index, checked); });
-        FButtons.append(button);
+        connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { buttonToggled(index, checked); });
+        buttons_.append(button);
     }
-    FItemIndex = std::min(FItemIndex, int(FItems.size()) - 1);
-    if (FItemIndex >= 0)
-        FButtons[FItemIndex]->setChecked(true); // still the selected item: no event
-    ArrangeButtons();
-    for (QRadioButton* button : std::as_const(FButtons))
+    itemIndex_ = std::min(itemIndex_, int(items_.size()) - 1);
+    if (itemIndex_ >= 0)
+        buttons_[itemIndex_]->setChecked(true); // still the selected item: no event
+    arrangeButtons();
+    for (QRadioButton* button : std::as_const(buttons_))
         button->show();
 }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    index = std::clamp(index, -1, int(FButtons.size()) - 1);
-    if (index == FItemIndex)
+    index = std::clamp(index, -1, int(buttons_.size()) - 1);
+    if (index == itemIndex_)
         return;
     if (index >= 0) {
-        FButtons[index]->setChecked(true); // reaches ButtonToggled
+        buttons_[index]->setChecked(true); // reaches buttonToggled
         return;
     }
     // An exclusive button refuses to be unchecked.
-    QRadioButton* checked = FButtons[FItemIndex];
+    QRadioButton* checked = buttons_[itemIndex_];
     checked->setAutoExclusive(false);
     checked->setChecked(false);
     checked->setAutoExclusive(true);
-    FItemIndex = -1;
+    itemIndex_ = -1;
 }
 
-void TRadioGroup::ButtonToggled(int index, bool checked)
+void TRadioGroup::buttonToggled(int index, bool checked)
 {
     // Tab stops at the selected item only; the arrow keys move within the group.
-    FButtons[index]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-    if (!checked || index == FItemIndex)
+    buttons_[index]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!checked || index == itemIndex_)
         return;
-    FItemIndex = index;
+    itemIndex_ = index;
     if (OnClick)
         runHandler([this] { OnClick(this); });
 }
@@ -85,25 +87,27 @@ void TRadioGroup::ButtonToggled(int index, bool checked)
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
-    ArrangeButtons();
+    arrangeButtons();
 }
 
 void TRadioGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        ArrangeButtons();
+        arrangeButtons();
 }
 
-void TRadioGroup::ArrangeButtons()
+void TRadioGroup::arrangeButtons()
 {
-    if (FButtons.isEmpty())
+    if (buttons_.isEmpty())
         return;
-    const int count = int(FButtons.size());
+    const int count = int(buttons_.size());
     const int textHeight = fontMetrics().height();
     const int room = height() - textHeight - 5;
     const int buttonHeight = room / count;
     const int topMargin = textHeight + 1 + (room % count) / 2;
     for (int index = 0; index < count; ++index)
-        FButtons[index]->setGeometry(8, topMargin + index * buttonHeight, width() - 10, buttonHeight);
+        buttons_[index]->setGeometry(8, topMargin + index * buttonHeight, width() - 10, buttonHeight);
 }
+
+#include "radio_group.moc"

@@ -12,6 +12,8 @@ class QStyle;
 // height below the caption as the toolkit shares it, so a group sized as designed shows
 // its items where the design put them.
 class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
@@ -23,13 +25,13 @@ public:
         setAccessibleName(caption.trimmed());
     }
 
-    const QStringList& Items() const { return FItems; }
+    const QStringList& Items() const { return items_; }
     // New buttons for the items; the selection stays where it was while it still names an
     // item, else falls to the last one.
     void SetItems(const QStringList& items);
 
     // -1 when no item is selected.
-    int ItemIndex() const { return FItemIndex; }
+    int ItemIndex() const { return itemIndex_; }
     // An index out of range is taken as the nearest of -1 and the last item.
     void SetItemIndex(int index);
 
@@ -38,18 +40,18 @@ public:
     std::function<void(QObject* sender)> OnClick;
 
     // The buttons, in the order of the items.
-    const QList<QRadioButton*>& Buttons() const { return FButtons; }
+    const QList<QRadioButton*>& Buttons() const { return buttons_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void ArrangeButtons();
-    void ButtonToggled(int index, bool checked);
+    void arrangeButtons();
+    void buttonToggled(int index, bool checked);
 
-    QStyle* FButtonStyle;
-    QStringList FItems;
-    QList<QRadioButton*> FButtons;
-    int FItemIndex = -1;
+    QStyle* buttonStyle_;
+    QStringList items_;
+    QList<QRadioButton*> buttons_;
+    int itemIndex_ = -1;
 };

@@ -21,7 +21,7 @@ void ShellExecute(QWidget* /*parent: the browser has its own window*/, const QSt
         QDesktopServices::openUrl(url);
 }
 
-void ShellExecuteSeam::SetRecorder(std::function<void(const QUrl&)> r)
+void ShellExecuteSeam::setRecorder(std::function<void(const QUrl&)> r)
 {
     recorder = std::move(r);
 }

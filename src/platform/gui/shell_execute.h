@@ -14,5 +14,5 @@ void ShellExecute(QWidget* parent, const QString& verb, const QString& target);
 // Test seam: while a recorder is installed, it gets the addresses that would go to the
 // browser, and no browser starts.
 namespace ShellExecuteSeam {
-void SetRecorder(std::function<void(const QUrl&)> recorder);
+void setRecorder(std::function<void(const QUrl&)> recorder);
 } // namespace ShellExecuteSeam

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-std::optional<QChar> TypedCharacter(const QKeyEvent& event)
+std::optional<QChar> typedCharacter(const QKeyEvent& event)
 {
     const QString text = event.text();
     if (text.size() != 1)

@@ -9,4 +9,4 @@ class QKeyEvent;
 // characters, the space, Enter (either), Escape, Backspace, Tab and Ctrl with a letter.
 // Delete (whose X11 text is "\x7f"), Insert and the other editing and navigation keys,
 // function keys and lone modifiers type nothing.
-std::optional<QChar> TypedCharacter(const QKeyEvent& event);
+std::optional<QChar> typedCharacter(const QKeyEvent& event);

@@ -1,4 +1,4 @@
-#include "platform/core/virtual_clock.h"
+#include "support/virtual_clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,36 +31,46 @@ public:
 class VirtualClockTimer : public ClockTimer {
 public:
     VirtualClockTimer(VirtualClock& clock, std::function<void()> onTick)
-        : onTick_(std::move(onTick)), clock_(clock)
+        : onTick_(std::move(onTick)), clock_(&clock)
     {
     }
     ~VirtualClockTimer() override
     {
-        auto& entries = clock_.entries_;
+        if (!clock_)
+            return;
+        auto& entries = clock_->entries_;
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [this](const auto& e) { return e.timer == this; }),
                       entries.end());
     }
     void start(int intervalMs) override
     {
-        auto* e = clock_.find(this);
+        if (!clock_)
+            return;
+        auto* e = clock_->find(this);
         e->armed = true;
         e->interval = intervalMs;
-        e->due = clock_.now_ + intervalMs;
-        e->order = ++clock_.armings_;
+        e->due = clock_->now_ + intervalMs;
+        e->order = ++clock_->armings_;
     }
-    void stop() override { clock_.find(this)->armed = false; }
+    void stop() override
+    {
+        if (clock_)
+            clock_->find(this)->armed = false;
+    }
+    const Clock* clock() const override { return clock_; }
 
     std::function<void()> onTick_;
-
-private:
-    VirtualClock& clock_;
+    VirtualClock* clock_; // null once the clock is gone
 };
 
 VirtualClock::VirtualClock() = default;
 
 VirtualClock::~VirtualClock()
 {
+    // Timers that outlive the clock stay silent until their owners start them again.
+    for (const Entry& e : entries_)
+        e.timer->clock_ = nullptr;
     if (&Clock::current() == this)
         Clock::setCurrent(nullptr);
 }

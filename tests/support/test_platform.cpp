@@ -1,0 +1,43 @@
+#include "support/test_platform.h"
+
+#include "platform/core/random.h"
+#include "platform/gui/shell_execute.h"
+
+TestPlatform::TestPlatform()
+{
+    Clock::setCurrent(&clock);
+    RandomSeam::reset();
+    setSoundsRecorded(true);
+    setSoundDevice(true);
+    ShellExecuteSeam::setRecorder([this](const QUrl& url) { opened.append(url); });
+}
+
+TestPlatform::~TestPlatform()
+{
+    ShellExecuteSeam::setRecorder(nullptr);
+    MediaPlayerSeam::setDevicePresent(std::nullopt);
+    MediaPlayerSeam::setRecorder(nullptr);
+    RandomSeam::reset();
+    Clock::setCurrent(nullptr);
+}
+
+void TestPlatform::setSoundDevice(bool present)
+{
+    MediaPlayerSeam::setDevicePresent(present);
+}
+
+void TestPlatform::setSoundsRecorded(bool recorded)
+{
+    if (recorded)
+        MediaPlayerSeam::setRecorder([this](const MediaPlayerSeam::Playback& p) { played.append(p); });
+    else
+        MediaPlayerSeam::setRecorder(nullptr);
+}
+
+QStringList TestPlatform::playedPaths() const
+{
+    QStringList paths;
+    for (const MediaPlayerSeam::Playback& p : played)
+        paths.append(p.path);
+    return paths;
+}
