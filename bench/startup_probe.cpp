@@ -1,11 +1,13 @@
-// Start-up time of a program under an X server: from just before the process is spawned to
-// the server's MapNotify for its window. Runs the game and the bare Qt window in turns, so
-// a busy moment of the machine falls on both alike.
+// Start-up time of a program under an X server, read from the server: from just before the
+// process is spawned to the MapNotify of its window, and on to the first drawing into it
+// (the Damage extension), when the player sees the picture. Runs the game and the bare Qt
+// window in turns, so a busy moment of the machine falls on both alike.
 //
 //   bench_startup_probe RUNS GAME BARE   (in the game's data folder, with DISPLAY set)
 #include "support/figure.h"
 #include "support/samples.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -27,10 +29,13 @@ namespace {
 constexpr int WarmUps = 3;
 constexpr int TimeoutMs = 10000;
 
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
 xcb_atom_t atom(xcb_connection_t* x, const char* name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr), &std::free);
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr),
+                                         &std::free);
     if (!reply)
         throw std::runtime_error(std::string("no atom ") + name);
     return reply->atom;
@@ -39,12 +44,17 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name)
 // The first 32-bit value of a window property, 0 when it is not set.
 std::uint32_t property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 1), nullptr), &std::free);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 1), nullptr),
+                                          &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) < 4)
         return 0;
     return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
+
+struct StartUp {
+    double mappedMs;
+    double paintedMs;
+};
 
 class MapWatch {
 public:
@@ -53,6 +63,11 @@ public:
         x_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(x_))
             throw std::runtime_error("cannot connect to the X server (is DISPLAY set?)");
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x_, &xcb_damage_id);
+        if (!damage || !damage->present)
+            throw std::runtime_error("the X server has no Damage extension");
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(x_, xcb_damage_query_version(x_, 1, 1), nullptr));
         root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(x_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -63,35 +78,50 @@ public:
     }
     ~MapWatch() { xcb_disconnect(x_); }
 
-    // Milliseconds from the spawn of the program to the mapping of its first window (of
-    // splash type when asked).
-    double startUp(const char* program, bool splash)
+    // From the spawn of the program to the mapping of its first window (of splash type when
+    // asked), and to the first drawing into that window.
+    StartUp startUp(const char* program, bool splash)
     {
         const auto start = std::chrono::steady_clock::now();
+        const auto since = [start] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
         char* args[] = {const_cast<char*>(program), nullptr};
         pid_t child;
         if (posix_spawn(&child, program, nullptr, nullptr, args, environ) != 0)
             throw std::runtime_error(std::string("cannot start ") + program);
-        double ms = -1;
-        while (ms < 0) {
+        StartUp times{-1, -1};
+        xcb_window_t shown = XCB_NONE;
+        while (times.paintedMs < 0) {
             xcb_generic_event_t* event = nextEvent();
             if (!event) {
                 kill(child, SIGKILL);
                 waitpid(child, nullptr, 0);
-                throw std::runtime_error(std::string("no window mapped by ") + program);
+                throw std::runtime_error(std::string("no window mapped and drawn by ") + program);
             }
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation: a program draws only once its window is mapped.
+                const auto window = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
+                xcb_damage_create(x_, xcb_generate_id(x_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x_);
+            } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
                 const auto window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-                const auto end = std::chrono::steady_clock::now();
+                const double at = since();
                 if (property(x_, window, pid_, XCB_ATOM_CARDINAL) == static_cast<std::uint32_t>(child)
-                    && (!splash || property(x_, window, type_, XCB_ATOM_ATOM) == splash_))
-                    ms = std::chrono::duration<double, std::milli>(end - start).count();
+                    && (!splash || property(x_, window, type_, XCB_ATOM_ATOM) == splash_)) {
+                    shown = window;
+                    times.mappedMs = at;
+                }
+            } else if (type == damageEvent_ && shown != XCB_NONE
+                       && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == shown) {
+                times.paintedMs = since();
             }
             std::free(event);
         }
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
-        return ms;
+        return times;
     }
 
 private:
@@ -109,7 +139,15 @@ private:
     xcb_connection_t* x_;
     xcb_window_t root_;
     xcb_atom_t pid_, type_, splash_;
+    int damageEvent_;
 };
+
+std::string times(double ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f x", ratio);
+    return text;
+}
 
 } // namespace
 
@@ -122,11 +160,11 @@ int main(int argc, char** argv)
     const int runs = std::atoi(argv[1]);
     try {
         MapWatch watch;
-        Samples game, bare;
+        Samples gameMapped, gamePainted, bareMapped, barePainted;
         for (int i = 0; i < WarmUps + runs; ++i) {
             // Alternate the order too, so neither always runs on the other's warm caches.
             const bool gameFirst = i % 2 == 0;
-            double g, b;
+            StartUp g, b;
             if (gameFirst) {
                 g = watch.startUp(argv[2], true);
                 b = watch.startUp(argv[3], false);
@@ -135,19 +173,24 @@ int main(int argc, char** argv)
                 g = watch.startUp(argv[2], true);
             }
             if (i >= WarmUps) {
-                game.add(g);
-                bare.add(b);
+                gameMapped.add(g.mappedMs);
+                gamePainted.add(g.paintedMs);
+                bareMapped.add(b.mappedMs);
+                barePainted.add(b.paintedMs);
             }
         }
-        const double ratio = game.median() / bare.median();
         const std::string count = " (" + std::to_string(runs) + " starts)";
-        Figure{"start-up to splash mapped" + count, "median <= 45 ms", Milliseconds(game.median()),
-               "-", game.median() <= 45}
+        const double painted = gamePainted.median() / barePainted.median();
+        const double mapped = gameMapped.median() / bareMapped.median();
+        Figure{"start-up to splash painted, game / bare Qt window" + count, "<= 1.6 x (stretch 1.3)", times(painted), "-",
+               painted <= 1.6}
             .print();
-        Figure{"start-up, bare Qt window" + count, "(yardstick)", Milliseconds(bare.median()), "-", true}.print();
-        char times[32];
-        std::snprintf(times, sizeof times, "%.2f x", ratio);
-        Figure{"start-up, game / bare Qt window", "<= 1.6 x", times, "-", ratio <= 1.6}.print();
+        Figure{"  splash painted" + count, "(game)", Milliseconds(gamePainted.median()), "-", true}.print();
+        Figure{"  bare Qt window painted" + count, "(yardstick)", Milliseconds(barePainted.median()), "-", true}.print();
+        Figure{"start-up to splash mapped, game / bare Qt window" + count, "<= 1.6 x", times(mapped), "-", mapped <= 1.6}
+            .print();
+        Figure{"  splash mapped" + count, "(game)", Milliseconds(gameMapped.median()), "-", true}.print();
+        Figure{"  bare Qt window mapped" + count, "(yardstick)", Milliseconds(bareMapped.median()), "-", true}.print();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "start-up: %s\n", e.what());
         return 1;

@@ -16,7 +16,6 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     setFixedClientSize(this, 266, 175);
     move(391, 266);
     keepOnScreen(this);
-    setCursor(Qt::BusyCursor);
 
     // The picture is a little larger than the window, which cuts it.
     Image1->move(0, 0);
@@ -34,6 +33,9 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     mainWindow_->installEventFilter(this);
     show();
     raise();
+    // Once the picture is on the screen (showing a splash window draws it at once): loading
+    // the cursor theme first would hold the picture up.
+    setCursor(Qt::BusyCursor);
 }
 
 void TFormSplash::FormCreate()

@@ -209,6 +209,8 @@ private slots:
         QCOMPARE(FormSparvik->centralWidget()->size(), QSize(603, 247));
         QCOMPARE(FormSparvik->minimumSize(), FormSparvik->maximumSize()); // fixed border
         QCOMPARE(FormSparvik->pos(), QPoint(205, 210));
+        // The outer height counts the menu bar, which a desktop's global menu would take away.
+        QVERIFY(!FormSparvik->menuBar()->isNativeMenuBar());
     }
 
     void memoryLabelsLookAsDesigned()

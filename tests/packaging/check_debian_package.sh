@@ -24,7 +24,7 @@ Source: sparvik
 Section: games
 Priority: optional
 Maintainer: $maintainer
-Build-Depends: debhelper-compat (= 13), cmake, pkg-config, qt6-base-dev, qt6-multimedia-dev, libgl-dev
+Build-Depends: debhelper-compat (= 13), cmake, pkg-config, qt6-base-dev, qt6-tools-dev, qt6-l10n-tools, libpulse-dev, libfontconfig-dev, libgl-dev
 Standards-Version: 4.6.2
 Homepage: https://sparvik.example/
 Rules-Requires-Root: no

@@ -4,9 +4,7 @@
 #include "support/test_platform.h"
 
 #include <QDir>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtEndian>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,7 +172,7 @@ private slots:
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
         player.Play();
-        QVERIFY(!player.findChild<QSoundEffect*>());
+        QVERIFY(!player.findChild<QObject*>());
 
         // and a recorder hears it as silent
         platform->setSoundsRecorded(true);
@@ -191,11 +189,9 @@ private slots:
         TMediaPlayer player;
         player.SetFileName(write("claps.wav", goodWave()));
         player.Open();
-        auto* effect = player.findChild<QSoundEffect*>();
-        QVERIFY(effect);
-        QCOMPARE(effect->source(), QUrl::fromLocalFile("claps.wav"));
+        QVERIFY(player.findChild<QObject*>(dir.filePath("claps.wav")));
         player.Close();
-        QVERIFY(!player.findChild<QSoundEffect*>());
+        QVERIFY(!player.findChild<QObject*>());
     }
 
     // The file is found by its name in the current folder, whose own name stays bytes.
@@ -208,12 +204,9 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/firstrun/claps.wav"), "applause.wav"));
         {
             TMediaPlayer player;
-            player.SetFileName("applause.wav"); // a name of its own: Qt caches sounds by name
-            player.Open();
-            auto* effect = player.findChild<QSoundEffect*>();
-            QVERIFY(effect);
-            QTRY_VERIFY(effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null);
-            QCOMPARE(effect->status(), QSoundEffect::Ready);
+            player.SetFileName("applause.wav");
+            player.Open(); // reads the sound, or fails saying why
+            QVERIFY(player.findChild<QObject*>());
         }
         ::unlink("applause.wav");
         QVERIFY(QDir::setCurrent(dir.path()));

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -51,10 +53,9 @@ constexpr qint64 MaxWaveSize = 16 * 1024 * 1024;
 // A wave file has a handful of chunks before its sound: format, perhaps a list or a fact.
 constexpr int MaxChunksBeforeData = 32;
 
-// QSoundEffect loads in the background and reports a bad file only later, if at all; the
-// file is checked here so that Open fails at once, with the reason, as a device would. It
-// is opened by `name` as given; `shown` only names it in the messages.
-void checkWave(const QString& name, const QString& shown)
+// The file is checked and read here, so that Open fails at once, with the reason, as a
+// device would. It is opened by `name` as given; `shown` only names it in the messages.
+PcmWave readWave(const QString& name, const QString& shown)
 {
     if (!QFileInfo(name).isFile())
         refuse(shown, QStringLiteral("the file does not exist"));
@@ -68,16 +69,20 @@ void checkWave(const QString& name, const QString& shown)
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         refuse(shown, QStringLiteral("it is not a wave file"));
 
-    bool pcm = false;
+    PcmWave wave;
     for (int chunks = 0;; ++chunks) {
         const QByteArray header = file.read(8);
+        const bool pcm = wave.channels > 0;
         if (header.size() < 8 || (header.startsWith("data") && !pcm))
             refuse(shown, pcm ? QStringLiteral("it holds no sound data") : QStringLiteral("it has no sound format"));
-        if (header.startsWith("data"))
-            return;
+        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        if (header.startsWith("data")) {
+            // A data chunk cut short plays what there is.
+            wave.samples = file.read(std::min<qint64>(size, file.size() - file.pos()));
+            return wave;
+        }
         if (chunks == MaxChunksBeforeData)
             refuse(shown, QStringLiteral("it holds no sound data"));
-        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
         const qint64 next = file.pos() + size + (size & 1); // chunks are padded to even length
         if (header.startsWith("fmt ")) {
             const QByteArray fmt = file.read(16);
@@ -87,9 +92,12 @@ void checkWave(const QString& name, const QString& shown)
             const auto channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
             const auto rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
             const auto bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            if (format != 1 || channels == 0 || rate == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+            if (format != 1 || channels == 0 || rate == 0 || rate > INT_MAX
+                || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
                 refuse(shown, QStringLiteral("its sound is not plain PCM audio"));
-            pcm = true;
+            wave.channels = channels;
+            wave.sampleRate = static_cast<int>(rate);
+            wave.bitsPerSample = bits;
         }
         file.seek(next);
     }
@@ -110,9 +118,11 @@ void TMediaPlayer::Open()
     // folder: an absolute path made through a QString would lose a folder name that is not
     // UTF-8.
     const QString shown = QFileInfo(fileName_).absoluteFilePath();
-    checkWave(fileName_, shown);
-    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent())
-        effect_ = device->load(fileName_, this);
+    const PcmWave wave = readWave(fileName_, shown);
+    if (SoundDevice* const device = recorder ? nullptr : soundDevice(); device && devicePresent()) {
+        sound_ = device->load(wave, this);
+        sound_->setObjectName(shown); // what it plays, for a look from outside
+    }
     openPath_ = shown;
 }
 
@@ -122,14 +132,14 @@ void TMediaPlayer::Play()
         throw EMCIDeviceError(QStringLiteral("Cannot play: the media player is not open."));
     if (recorder)
         recorder({openPath_, devicePresent()});
-    else if (effect_)
-        soundDevice()->play(effect_);
+    else if (sound_)
+        soundDevice()->play(sound_);
 }
 
 void TMediaPlayer::Close()
 {
-    delete effect_;
-    effect_ = nullptr;
+    delete sound_;
+    sound_ = nullptr;
     openPath_.clear();
 }
 

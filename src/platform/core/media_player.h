@@ -27,7 +27,7 @@ public:
 private:
     QString fileName_;
     QString openPath_; // the absolute path while open, empty while closed; for showing only
-    QObject* effect_ = nullptr; // from the sound module
+    QObject* sound_ = nullptr; // from the sound module, while open on a device
 };
 
 // Test seam: tests see what is played and decide whether the machine has a sound device,

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <array>
 
 static void initResources()
@@ -19,10 +20,13 @@ namespace {
 QHash<QString, QString> bitmapsIn(const QString& folder)
 {
     QHash<QString, QString> map;
-    QDirIterator it(folder, {QStringLiteral("*.bmp")}, QDir::Files);
+    // The suffix is compared by hand: a name filter would bring in the regular expression
+    // engine and its compiler's memory for one wildcard.
+    QDirIterator it(folder, QDir::Files);
     while (it.hasNext()) {
-        const QString path = it.next();
-        map.insert(QFileInfo(path).completeBaseName().toLower(), path);
+        const QFileInfo file = it.nextFileInfo();
+        if (file.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+            map.insert(file.completeBaseName().toLower(), file.filePath());
     }
     return map;
 }
@@ -42,8 +46,11 @@ QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
 {
     const bool doubleSize = devicePixelRatio > 1;
     const QString path = bitmapPaths(doubleSize).value(name.toLower());
+    // The BMP reader alone: guessing the format would load every image plugin first.
+    QImageReader reader(path, QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (path.isEmpty() || !image.load(path))
+    if (path.isEmpty() || !reader.read(&image))
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
     if (doubleSize)
         image.setDevicePixelRatio(2);
