@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the same Qt showing one plain window of the
 // splash's size.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses of a lamp's key and the new score on screen. On xcb, first as the player meets
 // them: keys pressed through the X server and timed to the server's report of the window
 // drawn into, the key preview, the binding lookup, the board's judgement and the repaint

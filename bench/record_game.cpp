@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of the running program on the X server named by DISPLAY, played as a player
 // does: each lamp pressed once it is seen lit, then a key bound to no lamp, and the record
 // typed into the hall of fame while the applause plays. Prints the program's peak resident

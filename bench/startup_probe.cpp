@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of a program under an X server, read from the server: from just before the
 // process is spawned to the MapNotify of its window, and on to the first drawing into it
 // (the Damage extension), when the player sees the picture. Runs the game and the bare Qt

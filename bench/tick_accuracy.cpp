@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lamp switch times of the real board on the real clock, against the schedule that the
 // mode sets: each tick is due one interval after the tick before, the interval being the
 // one that tick left on the timer (the first one, after the start of the game).

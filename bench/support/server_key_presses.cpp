@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/server_key_presses.h"
 
 #include <xcb/damage.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/button_board.h"
 
 #include "board/game_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "halloffame/name_validator.h"
 
 #include "platform/core/ansi_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/game_mode.h"
 
 const std::array<GameModeInfo, 3>& gameModes()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/form_about.h"
 
 #include "platform/gui/bitmap_resources.h"

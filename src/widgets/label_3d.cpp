@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/label_3d.h"
 
 #include "platform/gui/system_colors.h"

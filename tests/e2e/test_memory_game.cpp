@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "end_to_end_test.h"
 #include "wait_until.h"
 

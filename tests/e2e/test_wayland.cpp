@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_run.h"
 #include "main_window_on_screen.h"
 #include "wait_until.h"

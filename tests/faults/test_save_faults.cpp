@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form_sparvik.h"
 #include "app/forms.h"
 #include "halloffame/form_top_ten.h"

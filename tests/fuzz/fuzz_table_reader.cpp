@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer harness of the hall-of-fame file reader: arbitrary bytes as a table file, loaded,
 // compared with, saved and loaded again, and as text for the field cutter and the integer
 // conversion. Every outcome is checked against the file format's rules; anything but a

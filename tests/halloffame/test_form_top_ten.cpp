@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "halloffame/form_top_ten.h"
 #include "halloffame/high_score_row.h"
 #include "halloffame/high_score_table.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Debian package from the committed tree with a minimal debian/ made here (none is
 # kept in the tree), then has lintian check it: no error and no warning. Arguments: the
 # source tree, a scratch folder, the number of build jobs.

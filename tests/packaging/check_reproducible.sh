@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit in folders of different names and depths, with SOURCE_DATE_EPOCH
 # set, must install byte-identical trees (contents, file types and modes). Arguments: the
 # source tree, a scratch folder, and the number of build jobs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the checks that build the last commit. Takes their arguments (the source tree,
 # a scratch folder, the number of build jobs), makes the scratch folder afresh, sets
 # SOURCE_DATE_EPOCH to the commit's time and offers `extract_commit FOLDER`.

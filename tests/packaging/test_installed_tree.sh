@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install --strip`, as a package installs, into a temporary prefix and into a
 # staging folder (DESTDIR) for another prefix: every file in its place, `bin/sparvik` the
 # game itself, no path of the build or source tree in any installed file, and the

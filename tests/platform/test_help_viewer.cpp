@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/application.h"
 #include "platform/gui/help_viewer.h"
 #include "platform/gui/system_colors.h"

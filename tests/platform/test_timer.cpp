@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/exception.h"
 #include "platform/core/timer.h"
 #include "support/test_main.h"

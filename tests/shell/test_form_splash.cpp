@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/timer.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"

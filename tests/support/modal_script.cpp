@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/modal_script.h"
 
 #include "platform/gui/key_guard.h"

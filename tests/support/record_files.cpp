@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/record_files.h"
 
 #include "halloffame/high_score_table.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The catalogues against the code: lupdate, run as the update target runs it, must find no
 # text missing from a catalogue, none left unfinished and none that the code no longer has.
 # Usage: test_catalogues.sh LUPDATE SOURCE_DIR [LUPDATE_OPTION...]

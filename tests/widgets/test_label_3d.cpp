@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/fonts.h"
 #include "platform/gui/system_colors.h"
 #include "support/paint_counter.h"

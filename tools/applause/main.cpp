@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the applause that plays when the hall of fame opens: a crowd of clappers,
 // each clapping at their own pace and pitch, coming in over the first half second and
 // dropping out towards the end. 16-bit PCM, mono, 22050 Hz, three seconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flame_art.h"
 
 #include "periodic_noise.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hall_of_fame_art.h"
 
 #include "text_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws Sparvik's bitmaps and application icons into the resource folder.
 //
 // Re-run after changing the artwork, from the repository root:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/font_config_warm_up.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/key_preview.h"
 
 #include "platform/core/ansi_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/menu_item.h"
 
 #include "platform/core/handler_boundary.h"
