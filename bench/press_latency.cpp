@@ -132,8 +132,7 @@ int main(int argc, char** argv)
     const double p99 = latencies.percentile(99);
     const std::string platform = QGuiApplication::platformName().toStdString();
     Figure{"  press -> pixels in process, " + platform + " (" + std::to_string(latencies.count()) + " key presses)",
-           "median <= 0.3 ms, p99 <= 1 ms",
-           Milliseconds(median), Milliseconds(p99), median <= 0.3 && p99 <= 1}
+           "median <= 0.3 ms, p99 <= 1 ms", Milliseconds(median), Milliseconds(p99), median <= 0.3 && p99 <= 1}
         .print();
     return 0;
 }

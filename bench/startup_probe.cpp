@@ -30,13 +30,12 @@ namespace {
 constexpr int WarmUps = 3;
 constexpr int TimeoutMs = 10000;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t* x, const char* name)
 {
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr),
-                                         &std::free);
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr), &std::free);
     if (!reply)
         throw std::runtime_error(std::string("no atom ") + name);
     return reply->atom;
@@ -45,8 +44,8 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name)
 // The first 32-bit value of a window property, 0 when it is not set.
 std::uint32_t property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 1), nullptr),
-                                          &std::free);
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, name, type, 0, 1), nullptr), &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) < 4)
         return 0;
     return *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -183,12 +182,14 @@ int main(int argc, char** argv)
         const std::string count = " (" + std::to_string(runs) + " starts)";
         const double painted = gamePainted.median() / barePainted.median();
         const double mapped = gameMapped.median() / bareMapped.median();
-        Figure{"start-up to splash painted, game / bare Qt window" + count, "<= 1.6 x (stretch 1.3)", times(painted), "-",
-               painted <= 1.6}
+        Figure{"start-up to splash painted, game / bare Qt window" + count, "<= 1.6 x (stretch 1.3)", times(painted),
+               "-", painted <= 1.6}
             .print();
         Figure{"  splash painted" + count, "(game)", Milliseconds(gamePainted.median()), "-", true}.print();
-        Figure{"  bare Qt window painted" + count, "(yardstick)", Milliseconds(barePainted.median()), "-", true}.print();
-        Figure{"start-up to splash mapped, game / bare Qt window" + count, "<= 1.6 x", times(mapped), "-", mapped <= 1.6}
+        Figure{"  bare Qt window painted" + count, "(yardstick)", Milliseconds(barePainted.median()), "-", true}
+            .print();
+        Figure{"start-up to splash mapped, game / bare Qt window" + count, "<= 1.6 x", times(mapped), "-",
+               mapped <= 1.6}
             .print();
         Figure{"  splash mapped" + count, "(game)", Milliseconds(gameMapped.median()), "-", true}.print();
         Figure{"  bare Qt window mapped" + count, "(yardstick)", Milliseconds(bareMapped.median()), "-", true}.print();

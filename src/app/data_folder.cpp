@@ -96,7 +96,8 @@ void DataFolder::putInPlace(const char* name, bool replaceShorter) const
     QFile shipped(QStringLiteral(":/firstrun/") + QLatin1String(name));
     const QByteArray target = path_ + '/' + name;
     struct stat st;
-    if (::lstat(target.constData(), &st) == 0 && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
+    if (::lstat(target.constData(), &st) == 0
+        && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
         return;
     const QByteArray bytes = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
 
@@ -110,8 +111,8 @@ void DataFolder::putInPlace(const char* name, bool replaceShorter) const
         done = ::close(fd) == 0 && done;
         // A table that appeared meanwhile is kept: it is only ever linked into a free name.
         done = done
-               && (replaceShorter ? ::rename(temporary.constData(), target.constData()) == 0
-                                  : ::link(temporary.constData(), target.constData()) == 0 || errno == EEXIST);
+            && (replaceShorter ? ::rename(temporary.constData(), target.constData()) == 0
+                               : ::link(temporary.constData(), target.constData()) == 0 || errno == EEXIST);
         ::unlink(temporary.constData());
     }
     if (!done)

@@ -40,7 +40,8 @@ public:
             if (part == SC_ComboBoxArrow)
                 return QRect(box.right() - ArrowWidth + 1, box.top(), ArrowWidth, box.height());
             if (part == SC_ComboBoxEditField)
-                return QRect(box.left() + Frame, box.top() + Frame, box.width() - ArrowWidth - Frame, box.height() - 2 * Frame);
+                return QRect(box.left() + Frame, box.top() + Frame, box.width() - ArrowWidth - Frame,
+                             box.height() - 2 * Frame);
         }
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
@@ -50,8 +51,8 @@ private:
     static constexpr int Frame = 2;
 };
 
-QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& ground, const QColor& text, const QString& key,
-                  const QString& lamp)
+QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& ground, const QColor& text,
+                  const QString& key, const QString& lamp)
 {
     auto* box = new QComboBox(parent);
     // A screen reader on this desktop names a combo box by its text, the key; the lamp it
@@ -75,8 +76,9 @@ QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& 
 } // namespace
 
 TFormControls::TFormControls(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Ohjaimet"));
     setFont(defaultFont());

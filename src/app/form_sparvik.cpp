@@ -80,8 +80,8 @@ TLabel3D* makeMemoryLabel(QWidget* parent, int left, int top, const QString& cap
 TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Sparvik v2.2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
 
     createMenu();
     auto* client = new QWidget(this);
@@ -111,7 +111,8 @@ TFormSparvik::~TFormSparvik() = default;
 
 void TFormSparvik::createMenu()
 {
-    auto addItem = [this](QMenu* menu, const QString& caption, QKeySequence shortcut, void (TFormSparvik::*handler)(QObject*)) {
+    auto addItem = [this](QMenu* menu, const QString& caption, QKeySequence shortcut,
+                          void (TFormSparvik::*handler)(QObject*)) {
         QAction* item = menu->addAction(caption);
         item->setShortcut(shortcut);
         BindMenuItem(item, [this, handler] { (this->*handler)(this); });

@@ -118,8 +118,7 @@ void TPB::TimerTick(QObject*)
         game.NextLit = game.Sequence[game.ShowIndex];
         ++game.ShowIndex;
         break;
-    case GameMode::None:
-        return;
+    case GameMode::None: return;
     }
     LightButton(false, game.LastLit);
     LightButton(true, game.NextLit);

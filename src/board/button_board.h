@@ -19,14 +19,14 @@ struct TGameState {
     // The lamps to repeat by button index, -1 beyond them: in Speedy and Twisted those
     // lit so far, in Memory the level's drawn sequence.
     std::array<int, SequenceLength> Sequence;
-    int ShownCount;   // Speedy, Twisted: lamps stored, the position of the next one
+    int ShownCount; // Speedy, Twisted: lamps stored, the position of the next one
     int CorrectCount; // the position the next press must match
     int LastLit;
     int NextLit;
-    int ShowLength;   // Memory: lamps of the current or next showing
+    int ShowLength; // Memory: lamps of the current or next showing
     int LevelPresses; // Memory: presses since the last completed level
-    int ShowIndex;    // Memory: position of the showing's next lamp
-    int TwistRange;   // Twisted: spread of the random part of the interval, in ms
+    int ShowIndex; // Memory: position of the showing's next lamp
+    int TwistRange; // Twisted: spread of the random part of the interval, in ms
     std::array<TPeliNappi*, 4> Buttons; // the lamps by button index
 };
 

@@ -6,8 +6,7 @@
 
 #include <QPainter>
 
-TPeliNappi::TPeliNappi(QWidget* owner, TVari vari)
-    : TImage(owner), FVari(vari), FImages(new TImageList(this))
+TPeliNappi::TPeliNappi(QWidget* owner, TVari vari) : TImage(owner), FVari(vari), FImages(new TImageList(this))
 {
     UpdateBitmaps();
     updateAccessibleText();

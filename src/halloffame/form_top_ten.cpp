@@ -18,8 +18,9 @@
 #include <QPushButton>
 
 TFormTopTen::TFormTopTen(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
     setFixedClientSize(this, 243, 318);

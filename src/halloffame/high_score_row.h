@@ -12,6 +12,6 @@ class THC : public TPanel {
 public:
     explicit THC(QWidget* owner);
 
-    QLabel* FNimi;   // the player's name
-    QLabel* FTulos;  // the score, the text of a decimal integer
+    QLabel* FNimi; // the player's name
+    QLabel* FTulos; // the score, the text of a decimal integer
 };

@@ -89,8 +89,8 @@ void THiScore::ButtonOKClick(QObject*)
     QLockFile lock(fileName_ + QStringLiteral(".lock"));
     // A folder that cannot take the lock file is left to the save, which tells why.
     if (!lock.tryLock(lockWaitMs_) && lock.error() == QLockFile::LockFailedError)
-        throw EInOutError(tr("Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.")
-                              .arg(fileName_));
+        throw EInOutError(
+            tr("Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.").arg(fileName_));
     LoadScores();
     const int score = pendingScore_;
     closeEntry();

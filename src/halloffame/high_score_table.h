@@ -23,8 +23,8 @@ public:
 
     explicit THiScore(QWidget* owner);
 
-    QPushButton* ButtonOK;  // confirms the entry; the window's default button
-    QLineEdit* EditNimi;    // the name of the entry; keeps the last name typed
+    QPushButton* ButtonOK; // confirms the entry; the window's default button
+    QLineEdit* EditNimi; // the name of the entry; keeps the last name typed
 
     // Only stores the name; the next LoadScores reads that file. Another name closes an
     // open entry and spends it, so that its score cannot land in another mode's table.

@@ -46,4 +46,3 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const
     input = kept;
     return Acceptable;
 }
-

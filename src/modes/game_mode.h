@@ -11,10 +11,10 @@ enum class GameMode { None = 0, Speedy = 1, Memory = 2, Twisted = 3 };
 // What belongs to each mode.
 struct GameModeInfo {
     GameMode mode;
-    QString name;              // the item of the mode choice
-    QString tableFile;         // the hall-of-fame table, in the current folder
+    QString name; // the item of the mode choice
+    QString tableFile; // the hall-of-fame table, in the current folder
     QString hallOfFameCaption; // the hall of fame's caption while it shows the mode's table
-    int firstInterval;         // ms from the start of a game to its first lamp
+    int firstInterval; // ms from the start of a game to its first lamp
 };
 
 // The three modes, in the order of the mode choice.

@@ -57,25 +57,23 @@ QStringList creditColumns(const QList<std::pair<QString, QString>>& rows, const 
 QStringList memoLines(const QFontMetricsF& metrics)
 {
     return QStringList{
-               QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"),
-               TFormAbout::tr("(c) 2001 Sparvik-tiimi"),
-               TFormAbout::tr("Vapaa ohjelma, lisenssi GPL-3.0-or-later."),
-               QString(),
-               TFormAbout::tr("LCDLabel-komponentti: Kalervo Mäntylä"),
-               QString(),
+               QStringLiteral("Sparvik v2.2 (32-bit),  released 24.1.2001"), TFormAbout::tr("(c) 2001 Sparvik-tiimi"),
+               TFormAbout::tr("Vapaa ohjelma, lisenssi GPL-3.0-or-later."),  QString(),
+               TFormAbout::tr("LCDLabel-komponentti: Kalervo Mäntylä"),      QString(),
            }
-           + creditColumns({{TFormAbout::tr("*** Ohjelmointi ***"), TFormAbout::tr("*** Beta-testaus ***")},
-                            {QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki")},
-                            {QStringLiteral("Ilona Saarnio"), QStringLiteral("Onni Lahdenperä")},
-                            {QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")}},
-                           metrics);
+    + creditColumns({{TFormAbout::tr("*** Ohjelmointi ***"), TFormAbout::tr("*** Beta-testaus ***")},
+                     {QStringLiteral("Aatu Kivelä"), QStringLiteral("Hilla Virkki")},
+                     {QStringLiteral("Ilona Saarnio"), QStringLiteral("Onni Lahdenperä")},
+                     {QStringLiteral("Eero Pihlaja"), QStringLiteral("Venla Korpimaa")}},
+                    metrics);
 }
 
 } // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(defaultFont());
@@ -152,7 +150,8 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched != Label2
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseButtonRelease))
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)

@@ -9,8 +9,8 @@
 #include <QEvent>
 
 TFormSplash::TFormSplash(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Image1(new TImage(this)), Timer1(new TTimer(this)), mainWindow_(mainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Image1(new TImage(this)),
+      Timer1(new TTimer(this)), mainWindow_(mainWindow)
 {
     // Closing the splash must never end the program, whatever else is on screen.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -23,14 +23,10 @@ SoundModule* module = nullptr;
 pa_sample_format_t sampleFormat(int bits)
 {
     switch (bits) {
-    case 8:
-        return PA_SAMPLE_U8;
-    case 16:
-        return PA_SAMPLE_S16LE;
-    case 24:
-        return PA_SAMPLE_S24LE;
-    case 32:
-        return PA_SAMPLE_S32LE;
+    case 8: return PA_SAMPLE_U8;
+    case 16: return PA_SAMPLE_S16LE;
+    case 24: return PA_SAMPLE_S24LE;
+    case 32: return PA_SAMPLE_S32LE;
     }
     return PA_SAMPLE_INVALID;
 }
@@ -42,9 +38,9 @@ class Playback : public QObject {
 
 public:
     Playback(const PcmWave& wave, pa_threaded_mainloop* loop, QObject* owner)
-        : QObject(owner), loop_(loop), samples_(wave.samples),
-          spec_{sampleFormat(wave.bitsPerSample), static_cast<uint32_t>(wave.sampleRate),
-                static_cast<uint8_t>(std::clamp(wave.channels, 0, 255))}
+        : QObject(owner), loop_(loop),
+          samples_(wave.samples), spec_{sampleFormat(wave.bitsPerSample), static_cast<uint32_t>(wave.sampleRate),
+                                        static_cast<uint8_t>(std::clamp(wave.channels, 0, 255))}
     {
         // The server takes whole frames only.
         if (pa_sample_spec_valid(&spec_))
@@ -95,7 +91,8 @@ private:
         const size_t bytes = std::min(wanted, left);
         if (bytes > 0
             && pa_stream_write(stream, playback->samples_.constData() + playback->written_, bytes, nullptr, 0,
-                               PA_SEEK_RELATIVE) == 0)
+                               PA_SEEK_RELATIVE)
+                == 0)
             playback->written_ += bytes;
         if (playback->written_ < static_cast<size_t>(playback->samples_.size()))
             return;
@@ -170,7 +167,9 @@ pa_context* SoundModule::connection() const
     pa_proplist_free(properties);
     bool ready = context_ != nullptr;
     if (ready) {
-        auto wake = [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); };
+        auto wake = [](pa_context*, void* loop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        };
         pa_context_set_state_callback(context_, wake, loop_);
         // A game never starts a sound server of its own.
         ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;

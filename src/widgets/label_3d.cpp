@@ -148,20 +148,14 @@ void TLabel3D::DoDrawText3D(QPainter& canvas, const QRect& rect, int flags) cons
         canvas.setPen(fontColor());
         canvas.drawText(rect, flags, text);
         break;
-    case TLabel3DBevel::bvLowered:
-        DrawLayers(canvas, rect, flags, text, shadowColor_, highLightColor_);
-        break;
-    case TLabel3DBevel::bvRaised:
-        DrawLayers(canvas, rect, flags, text, highLightColor_, shadowColor_);
-        break;
-    case TLabel3DBevel::bvShadow:
-        DrawLayers(canvas, rect, flags, text, QColor(), shadowColor_);
-        break;
+    case TLabel3DBevel::bvLowered: DrawLayers(canvas, rect, flags, text, shadowColor_, highLightColor_); break;
+    case TLabel3DBevel::bvRaised: DrawLayers(canvas, rect, flags, text, highLightColor_, shadowColor_); break;
+    case TLabel3DBevel::bvShadow: DrawLayers(canvas, rect, flags, text, QColor(), shadowColor_); break;
     }
 }
 
-void TLabel3D::DrawLayers(QPainter& canvas, const QRect& rect, int flags, const QString& text,
-                          const QColor& upperColor, const QColor& lowerColor) const
+void TLabel3D::DrawLayers(QPainter& canvas, const QRect& rect, int flags, const QString& text, const QColor& upperColor,
+                          const QColor& lowerColor) const
 {
     // Each pass is clipped to its own rectangle, as the face is to the label's.
     const int offset = shadowSize_;

@@ -56,7 +56,8 @@ struct Expected {
 void compareAll(std::initializer_list<Expected> expected)
 {
     for (const Expected& e : expected) {
-        QVERIFY2(nameOf(e.object) == e.name, qPrintable(QStringLiteral("%1: name \"%2\"").arg(e.what, nameOf(e.object))));
+        QVERIFY2(nameOf(e.object) == e.name,
+                 qPrintable(QStringLiteral("%1: name \"%2\"").arg(e.what, nameOf(e.object))));
         QVERIFY2(descriptionOf(e.object) == e.description,
                  qPrintable(QStringLiteral("%1: description \"%2\"").arg(e.what, descriptionOf(e.object))));
     }

@@ -172,7 +172,8 @@ private slots:
         const bool rootHadOne = QFileInfo::exists("/.local/share/sparvik");
         const Start s = start();
         QVERIFY(!s.entered);
-        QCOMPARE(s.said, QStringLiteral("sparvik: no data folder: neither XDG_DATA_HOME nor HOME is an absolute path\n"));
+        QCOMPARE(s.said,
+                 QStringLiteral("sparvik: no data folder: neither XDG_DATA_HOME nor HOME is an absolute path\n"));
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
         QCOMPARE(QFileInfo::exists("/.local/share/sparvik"), rootHadOne);
         QCOMPARE(workingFolder(), QFile::encodeName(home.path()));

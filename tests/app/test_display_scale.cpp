@@ -66,8 +66,9 @@ int sharpestStep(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 1; x < image.width(); ++x) {
             const QColor a = image.pixelColor(x - 1, y), b = image.pixelColor(x, y);
-            sharpest = std::max(sharpest, std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
-                                              + std::abs(a.blue() - b.blue()));
+            sharpest =
+                std::max(sharpest,
+                         std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()));
         }
     }
     return sharpest;
@@ -180,12 +181,20 @@ private slots:
         const auto check = [&](const QString& what, QWidget* window, QPoint designed) {
             const QRect frame = window->frameGeometry();
             if (!area.contains(frame))
-                faults << QStringLiteral("%1 off the screen at %2,%3 %4x%5").arg(what).arg(frame.x()).arg(frame.y())
-                              .arg(frame.width()).arg(frame.height());
+                faults << QStringLiteral("%1 off the screen at %2,%3 %4x%5")
+                              .arg(what)
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height());
             const QPoint expected = placeOnScreen(designed, frame.size(), area);
             if (frame.topLeft() != expected)
-                faults << QStringLiteral("%1 at %2,%3, not %4,%5").arg(what).arg(frame.x()).arg(frame.y())
-                              .arg(expected.x()).arg(expected.y());
+                faults << QStringLiteral("%1 at %2,%3, not %4,%5")
+                              .arg(what)
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(expected.x())
+                              .arg(expected.y());
             if (screenRatio() == 1 && expected != designed)
                 faults << QStringLiteral("%1 moved on an ordinary screen").arg(what);
         };
@@ -253,7 +262,9 @@ private slots:
         }
         if (screenRatio() > 1)
             QVERIFY2(sharpestStep(screen) > sharpestStep(blownUp(designed)) * 5 / 4,
-                     qPrintable(QStringLiteral("%1 against %2 blown up").arg(sharpestStep(screen)).arg(sharpestStep(blownUp(designed)))));
+                     qPrintable(QStringLiteral("%1 against %2 blown up")
+                                    .arg(sharpestStep(screen))
+                                    .arg(sharpestStep(blownUp(designed)))));
     }
 
     void aSurfaceMadeAt73RowsKeepsThemAtAnyDensity()
@@ -296,8 +307,9 @@ private slots:
         const QImage screen = shown(widget);
         QCOMPARE(screen.size(), onScreen(widget->size()));
         const QImage scaled = blownUp(ordinary(widget));
-        QVERIFY2(sharpestStep(screen) > sharpestStep(scaled) * 5 / 4,
-                 qPrintable(QStringLiteral("%1 against %2 blown up").arg(sharpestStep(screen)).arg(sharpestStep(scaled))));
+        QVERIFY2(
+            sharpestStep(screen) > sharpestStep(scaled) * 5 / 4,
+            qPrintable(QStringLiteral("%1 against %2 blown up").arg(sharpestStep(screen)).arg(sharpestStep(scaled))));
     }
 
     void scoreDotsKeepOneSizeAndOnePitch()

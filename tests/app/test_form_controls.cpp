@@ -18,9 +18,9 @@ namespace {
 QStringList expectedEntries()
 {
     QStringList entries;
-    for (const char* entry : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-                              "S", "T", "U", "V", "W", "X", "Y", "Z", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
-                              ",", ".", "*"})
+    for (const char* entry :
+         {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
+          "U", "V", "W", "X", "Y", "Z", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ",", ".", "*"})
         entries << QString::fromLatin1(entry);
     return entries;
 }
@@ -72,9 +72,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         TFormControls form;
-        const QHash<QString, QWidget*> controls{{"RadioGroup1", form.RadioGroup1}, {"Red", form.Red},
-                                                {"Blue", form.Blue},           {"Green", form.Green},
-                                                {"Yellow", form.Yellow},       {"OKBtn", form.OKBtn}};
+        const QHash<QString, QWidget*> controls{
+            {"RadioGroup1", form.RadioGroup1}, {"Red", form.Red},    {"Blue", form.Blue}, {"Green", form.Green},
+            {"Yellow", form.Yellow},           {"OKBtn", form.OKBtn}};
         QCOMPARE(controls[name]->parentWidget(), &form);
         QCOMPARE(controls[name]->geometry(), geometry);
     }
@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(form.font().pixelSize(), 11);
         const Qt::WindowFlags flags = form.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
 
         QCOMPARE(form.RadioGroup1->Caption(), QStringLiteral(" Valitse ohjain "));
         QCOMPARE(form.RadioGroup1->Items(), (QStringList{"Hiiri", "Näppäimistö"}));
@@ -102,10 +103,14 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QColor>("ground");
-        QTest::newRow("Red") << "Red" << "Z" << Colors::clRed;
-        QTest::newRow("Blue") << "Blue" << "X" << Colors::clBlue;
-        QTest::newRow("Green") << "Green" << "C" << Colors::clLime;
-        QTest::newRow("Yellow") << "Yellow" << "V" << Colors::clYellow;
+        QTest::newRow("Red") << "Red"
+                             << "Z" << Colors::clRed;
+        QTest::newRow("Blue") << "Blue"
+                              << "X" << Colors::clBlue;
+        QTest::newRow("Green") << "Green"
+                               << "C" << Colors::clLime;
+        QTest::newRow("Yellow") << "Yellow"
+                                << "V" << Colors::clYellow;
     }
     void theBoxesOfferTheKeysAndStartOnTheDefaults()
     {
@@ -113,7 +118,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QColor, ground);
         TFormControls form;
-        const QHash<QString, QComboBox*> boxes{{"Red", form.Red}, {"Blue", form.Blue}, {"Green", form.Green}, {"Yellow", form.Yellow}};
+        const QHash<QString, QComboBox*> boxes{
+            {"Red", form.Red}, {"Blue", form.Blue}, {"Green", form.Green}, {"Yellow", form.Yellow}};
         QComboBox* combo = boxes[box];
         QVERIFY(combo->isEditable());
         QCOMPARE(entriesOf(combo), expectedEntries());
@@ -134,8 +140,8 @@ private slots:
         modals.then([&](QWidget* window) {
             activate(window);
             QCOMPARE(QApplication::focusWidget(), form.RadioGroup1->Buttons()[0]);
-            const QList<QWidget*> order{form.Red, form.Blue, form.Green, form.Yellow, form.OKBtn,
-                                        form.RadioGroup1->Buttons()[0]};
+            const QList<QWidget*> order{form.Red,    form.Blue,  form.Green,
+                                        form.Yellow, form.OKBtn, form.RadioGroup1->Buttons()[0]};
             for (QWidget* next : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);

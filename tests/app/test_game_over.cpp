@@ -139,9 +139,12 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("after");
-        QTest::newRow("Memory") << "Memory" << "1";
-        QTest::newRow("Speedy") << "Speedy" << "7";
-        QTest::newRow("Twisted") << "Twisted" << "7";
+        QTest::newRow("Memory") << "Memory"
+                                << "1";
+        QTest::newRow("Speedy") << "Speedy"
+                                << "7";
+        QTest::newRow("Twisted") << "Twisted"
+                                 << "7";
     }
     void onlyAMemoryGameResetsTheLevelLabels()
     {

@@ -116,14 +116,38 @@ private slots:
         QTest::addColumn<QString>("blue");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("scoreAfter"); // "" when the game ended
-        QTest::newRow("digit") << "Z" << "1" << "1z" << "02";
-        QTest::newRow("star") << "Z" << "*" << "*z" << "02";
-        QTest::newRow("lower-case binding") << "Z" << "q" << "qz" << "02";
-        QTest::newRow("same text: red wins") << "Z" << "Z" << "z" << "";
-        QTest::newRow("empty binding matches nothing") << "Z" << "" << "x" << "";
-        QTest::newRow("two letters match nothing") << "Z" << "XX" << "x" << "";
-        QTest::newRow("Ä matched by Ä") << "Z" << "Ä" << "Äz" << "02";
-        QTest::newRow("Ä not matched by ä") << "Z" << "Ä" << "ä" << "";
+        QTest::newRow("digit") << "Z"
+                               << "1"
+                               << "1z"
+                               << "02";
+        QTest::newRow("star") << "Z"
+                              << "*"
+                              << "*z"
+                              << "02";
+        QTest::newRow("lower-case binding") << "Z"
+                                            << "q"
+                                            << "qz"
+                                            << "02";
+        QTest::newRow("same text: red wins") << "Z"
+                                             << "Z"
+                                             << "z"
+                                             << "";
+        QTest::newRow("empty binding matches nothing") << "Z"
+                                                       << ""
+                                                       << "x"
+                                                       << "";
+        QTest::newRow("two letters match nothing") << "Z"
+                                                   << "XX"
+                                                   << "x"
+                                                   << "";
+        QTest::newRow("Ä matched by Ä") << "Z"
+                                        << "Ä"
+                                        << "Äz"
+                                        << "02";
+        QTest::newRow("Ä not matched by ä") << "Z"
+                                            << "Ä"
+                                            << "ä"
+                                            << "";
     }
     void bindingsAreReadAtEachCharacter()
     {

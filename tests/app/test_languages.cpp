@@ -97,7 +97,7 @@ bool isData(const QString& text)
 
 class Texts {
 public:
-    explicit Texts(const QString& language) : known_(catalogue(language)) {}
+    explicit Texts(const QString& language) : known_(catalogue(language)) { }
 
     // A text that comes from elsewhere than the catalogue, such as the help file.
     void allow(const QString& text) { known_.insert(plain(text)); }

@@ -34,9 +34,9 @@ class TestMainWindow : public QObject {
     static QList<bool> commandsEnabled()
     {
         TFormSparvik* f = FormSparvik;
-        return {f->ButtonNewGame->isEnabled(), f->ButtonTop10->isEnabled(), f->MenuGame->menuAction()->isEnabled(),
-                f->MenuOptions->menuAction()->isEnabled(), f->RadioGroupGames->isEnabled(),
-                f->MenuHelp->menuAction()->isEnabled()};
+        return {f->ButtonNewGame->isEnabled(),          f->ButtonTop10->isEnabled(),
+                f->MenuGame->menuAction()->isEnabled(), f->MenuOptions->menuAction()->isEnabled(),
+                f->RadioGroupGames->isEnabled(),        f->MenuHelp->menuAction()->isEnabled()};
     }
 
 private slots:
@@ -192,14 +192,20 @@ private slots:
         ProgramRun run;
         run.passSplash();
         TFormSparvik* f = FormSparvik;
-        const QHash<QString, QWidget*> widgets{
-            {"PanelMenu", f->PanelMenu},     {"ButtonNewGame", f->ButtonNewGame},
-            {"ButtonTop10", f->ButtonTop10}, {"RadioGroupGames", f->RadioGroupGames},
-            {"PanelMain", f->PanelMain},     {"Image1", f->Image1},
-            {"Image2", f->Image2},           {"ImageLogo", f->ImageLogo},
-            {"LCDLabelScore", f->LCDLabelScore}, {"Napit", f->Napit},
-            {"FRed", f->Napit->FRed},        {"FBlue", f->Napit->FBlue},
-            {"FGreen", f->Napit->FGreen},    {"FYellow", f->Napit->FYellow}};
+        const QHash<QString, QWidget*> widgets{{"PanelMenu", f->PanelMenu},
+                                               {"ButtonNewGame", f->ButtonNewGame},
+                                               {"ButtonTop10", f->ButtonTop10},
+                                               {"RadioGroupGames", f->RadioGroupGames},
+                                               {"PanelMain", f->PanelMain},
+                                               {"Image1", f->Image1},
+                                               {"Image2", f->Image2},
+                                               {"ImageLogo", f->ImageLogo},
+                                               {"LCDLabelScore", f->LCDLabelScore},
+                                               {"Napit", f->Napit},
+                                               {"FRed", f->Napit->FRed},
+                                               {"FBlue", f->Napit->FBlue},
+                                               {"FGreen", f->Napit->FGreen},
+                                               {"FYellow", f->Napit->FYellow}};
         QCOMPARE(widgets.value(component)->geometry(), geometry);
     }
 
@@ -244,9 +250,9 @@ private slots:
         QCOMPARE(f->MenuGame->title(), QStringLiteral("&Peli"));
         QCOMPARE(f->MenuOptions->title(), QStringLiteral("&Asetukset"));
         QCOMPARE(f->MenuHelp->title(), QStringLiteral("&Ohje"));
-        const QList<QPair<QAction*, QString>> items{{f->MenuNewGame, "&Uusi"},      {f->MenuTop10, "&Top 10"},
-                                                    {f->MenuExit, "&Lopeta"},       {f->MenuControls, "&Ohjaimet..."},
-                                                    {f->MenuSounds, "&Äänet"},      {f->SparvikHelp, "&Apua"},
+        const QList<QPair<QAction*, QString>> items{{f->MenuNewGame, "&Uusi"},    {f->MenuTop10, "&Top 10"},
+                                                    {f->MenuExit, "&Lopeta"},     {f->MenuControls, "&Ohjaimet..."},
+                                                    {f->MenuSounds, "&Äänet"},    {f->SparvikHelp, "&Apua"},
                                                     {f->MenuAbout, "&Tietoja..."}};
         for (const auto& [item, caption] : items)
             QCOMPARE(item->text(), caption);

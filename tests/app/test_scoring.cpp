@@ -54,9 +54,8 @@ private slots:
         player.newGame();
         QCOMPARE(levelLabels(), qMakePair(QString("1"), QString("1")));
         const QHash<int, QPair<QString, QString>> expected{
-            {1, {"2", "2"}},   {2, {"2", "1"}},   {3, {"3", "3"}},    {66, {"12", "12"}},
-            {105, {"15", "15"}}, {119, {"15", "1"}}, {120, {"15", "0"}}, {121, {"15", "-1"}},
-            {136, {"15", "-16"}}};
+            {1, {"2", "2"}},    {2, {"2", "1"}},    {3, {"3", "3"}},     {66, {"12", "12"}},  {105, {"15", "15"}},
+            {119, {"15", "1"}}, {120, {"15", "0"}}, {121, {"15", "-1"}}, {136, {"15", "-16"}}};
         int presses = 0;
         for (int level = 1; level <= 16; ++level) {
             const QList<int> shown = player.watchShowing();

@@ -74,8 +74,17 @@ private slots:
             ProgramRun::key(Qt::Key_Return);
             QVERIFY(w->isVisible()); // Enter confirms and leaves the window open
             QVERIFY(!entryOpen());
-            QCOMPARE(run.readFile("hiscrs.kvx"), TableFile({{"p1", 9}, {"p2", 8}, {"p3", 7}, {"p4", 6}, {"Ann", 5},
-                                                            {"p5", 5}, {"p6", 4}, {"p7", 3}, {"p8", 2}, {"p9", 1}}));
+            QCOMPARE(run.readFile("hiscrs.kvx"),
+                     TableFile({{"p1", 9},
+                                {"p2", 8},
+                                {"p3", 7},
+                                {"p4", 6},
+                                {"Ann", 5},
+                                {"p5", 5},
+                                {"p6", 4},
+                                {"p7", 3},
+                                {"p8", 2},
+                                {"p9", 1}}));
             ProgramRun::type(" ");
             QVERIFY(!w->isVisible());
         });

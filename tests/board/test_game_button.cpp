@@ -47,10 +47,14 @@ private slots:
         QTest::addColumn<TVari>("vari");
         QTest::addColumn<QString>("lit");
         QTest::addColumn<QString>("dark");
-        QTest::newRow("red") << TVari::Red << "RL" << "RD";
-        QTest::newRow("blue") << TVari::Blue << "BL" << "BD";
-        QTest::newRow("green") << TVari::Green << "GL" << "GD";
-        QTest::newRow("yellow") << TVari::Yellow << "YL" << "YD";
+        QTest::newRow("red") << TVari::Red << "RL"
+                             << "RD";
+        QTest::newRow("blue") << TVari::Blue << "BL"
+                              << "BD";
+        QTest::newRow("green") << TVari::Green << "GL"
+                               << "GD";
+        QTest::newRow("yellow") << TVari::Yellow << "YL"
+                                << "YD";
     }
     void colours()
     {
@@ -93,8 +97,12 @@ private slots:
         QTest::addColumn<QString>("lit");
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("message");
-        QTest::newRow("lit") << "xl" << "rd" << "Resource xl not found";
-        QTest::newRow("dark") << "rl" << "Xd" << "Resource Xd not found";
+        QTest::newRow("lit") << "xl"
+                             << "rd"
+                             << "Resource xl not found";
+        QTest::newRow("dark") << "rl"
+                              << "Xd"
+                              << "Resource Xd not found";
     }
     void aMissingBitmapIsReportedByName()
     {

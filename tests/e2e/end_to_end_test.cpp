@@ -50,8 +50,8 @@ bool EndToEndTest::passSplash()
         [&] {
             main = display_->window(MainCaption);
             return main && main->geometry.topLeft() == QPoint(205, 210)
-                   && main->geometry.width() == MainWindowOnScreen::ClientWidth
-                   && main->geometry.height() > MainWindowOnScreen::ClientHeight;
+                && main->geometry.width() == MainWindowOnScreen::ClientWidth
+                && main->geometry.height() > MainWindowOnScreen::ClientHeight;
         },
         XDisplay::Patience);
     if (!working) {
@@ -67,10 +67,9 @@ bool EndToEndTest::passSplash()
 
 bool EndToEndTest::showsPicture(const QRect& place, const QString& bitmap) const
 {
-    const QImage expected =
-        QImage(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/bitmaps/%1.bmp").arg(bitmap))
-            .copy(QRect(QPoint(0, 0), place.size()))
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/bitmaps/%1.bmp").arg(bitmap))
+                                .copy(QRect(QPoint(0, 0), place.size()))
+                                .convertToFormat(QImage::Format_RGB32);
     return !expected.isNull() && display_->grab(place) == expected;
 }
 

@@ -56,7 +56,7 @@ QByteArray GameRun::readFile(const QString& name) const
 bool GameRun::waitForExit(int timeoutMs)
 {
     return process_.waitForFinished(timeoutMs) && process_.exitStatus() == QProcess::NormalExit
-           && process_.exitCode() == 0;
+        && process_.exitCode() == 0;
 }
 
 QString GameRun::output() const

@@ -127,7 +127,6 @@ bool ScreenPlayer::dismissGameOver(const QString& key) const
 
 bool ScreenPlayer::enterRecord(const QString& caption, const QString& name) const
 {
-    return see(caption) && display_.type(name)
-           && display_.key(QStringLiteral("Return")) && display_.key(QStringLiteral("Escape"))
-           && display_.waitForWindowGone(caption);
+    return see(caption) && display_.type(name) && display_.key(QStringLiteral("Return"))
+        && display_.key(QStringLiteral("Escape")) && display_.waitForWindowGone(caption);
 }

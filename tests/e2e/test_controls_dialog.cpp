@@ -43,8 +43,8 @@ private slots:
         QVERIFY(display().key(QStringLiteral("z"))); // no longer bound: game over
         QVERIFY(player().dismissGameOver());
         QVERIFY(player().enterRecord(QStringLiteral("Hall of Fame - Speedy"), QStringLiteral("Ykkonen")));
-        QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")),
-                                "Ykkonen|" + QByteArray::number(presses)));
+        QVERIFY(
+            tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")), "Ykkonen|" + QByteArray::number(presses)));
     }
 };
 

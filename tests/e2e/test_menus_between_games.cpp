@@ -21,8 +21,8 @@ private slots:
         QVERIFY(about);
         QCOMPARE(about->geometry.size(), QSize(314, 277));
         QCOMPARE(about->geometry.center(), screenCentre());
-        QVERIFY(showsPicture(QRect(about->geometry.topLeft() + QPoint(112, 12), QSize(85, 25)),
-                             QStringLiteral("LOGO")));
+        QVERIFY(
+            showsPicture(QRect(about->geometry.topLeft() + QPoint(112, 12), QSize(85, 25)), QStringLiteral("LOGO")));
         QVERIFY(display().key(QStringLiteral("Return")));
         QVERIFY(display().waitForWindowGone(AboutCaption));
 
@@ -56,8 +56,8 @@ private slots:
         QVERIFY(hall);
         QVERIFY(player().see(caption));
         QCOMPARE(hall->geometry, QRect(mainTopLeft() + QPoint(200, 10), QSize(243, 318)));
-        QVERIFY(showsPicture(QRect(hall->geometry.topLeft() + QPoint(8, 8), QSize(226, 34)),
-                             QStringLiteral("HALLOFFAME")));
+        QVERIFY(
+            showsPicture(QRect(hall->geometry.topLeft() + QPoint(8, 8), QSize(226, 34)), QStringLiteral("HALLOFFAME")));
         // No score to enter: the first key closes the window.
         QVERIFY(display().key(closingKey));
         QVERIFY(display().waitForWindowGone(caption));

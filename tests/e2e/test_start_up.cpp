@@ -35,13 +35,14 @@ private slots:
     {
         QVERIFY(launch());
         std::optional<XWindow> splash;
-        QVERIFY(waitUntil([&] { return (splash = windowAt(SplashPlace)).has_value(); },
-                          XDisplay::Patience));
+        QVERIFY(waitUntil([&] { return (splash = windowAt(SplashPlace)).has_value(); }, XDisplay::Patience));
         QElapsedTimer shown;
         shown.start();
-        QVERIFY(display().property(splash->id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+        QVERIFY(display()
+                    .property(splash->id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
                     .contains(QLatin1String("_NET_WM_WINDOW_TYPE_SPLASH")));
-        QVERIFY(display().property(splash->id, QStringLiteral("_NET_WM_STATE"))
+        QVERIFY(display()
+                    .property(splash->id, QStringLiteral("_NET_WM_STATE"))
                     .contains(QLatin1String("_NET_WM_STATE_ABOVE")));
 
         const std::optional<XWindow> parked = display().waitForWindow(MainCaption);
@@ -56,12 +57,10 @@ private slots:
         QVERIFY(passSplash());
         // Seen late by at most a few polls, the splash still stood for most of its time.
         QVERIFY2(shown.elapsed() > 1800, qPrintable(QString::number(shown.elapsed())));
-        QVERIFY(waitUntil([&] { return stackPosition(display().windows(), splash->id) < 0; },
-                          XDisplay::Patience));
+        QVERIFY(waitUntil([&] { return stackPosition(display().windows(), splash->id) < 0; }, XDisplay::Patience));
         QCOMPARE(mainWindow().window().caption, MainCaption);
         const QRect client = mainWindow().client();
-        QVERIFY(showsPicture(QRect(client.topLeft() + QPoint(91 + 8, 2 + 8), QSize(85, 25)),
-                             QStringLiteral("LOGO")));
+        QVERIFY(showsPicture(QRect(client.topLeft() + QPoint(91 + 8, 2 + 8), QSize(85, 25)), QStringLiteral("LOGO")));
     }
 
     // Each window carries the shipped icon, every picture of it as drawn.
@@ -77,9 +76,10 @@ private slots:
                 return false;
             }
             for (const QImage& icon : icons) {
-                const QString shipped = QStringLiteral(SPARVIK_SOURCE_DIR "/resources/icons/hicolor/%1x%2/apps/sparvik.png")
-                                            .arg(icon.width())
-                                            .arg(icon.height());
+                const QString shipped =
+                    QStringLiteral(SPARVIK_SOURCE_DIR "/resources/icons/hicolor/%1x%2/apps/sparvik.png")
+                        .arg(icon.width())
+                        .arg(icon.height());
                 if (icon != QImage(shipped).convertToFormat(QImage::Format_ARGB32)) {
                     qWarning() << window.caption << "shows another icon at" << icon.size();
                     return false;

@@ -30,7 +30,7 @@ std::optional<QPoint> find(const QImage& screen, const QImage& picture)
             while (matched < picture.height()
                    && std::memcmp(reinterpret_cast<const QRgb*>(screen.constScanLine(y + matched)) + x,
                                   picture.constScanLine(matched), row)
-                          == 0)
+                       == 0)
                 ++matched;
             if (matched == picture.height())
                 return QPoint(x, y);
@@ -73,7 +73,8 @@ private slots:
             screen = compositor_.grabScreen();
             return find(screen, picture).has_value();
         };
-        const bool splash = waitUntil([&] { return shows(bitmap(QStringLiteral("SPLASH"), QSize(266, 175))); }, 20s, 0ms);
+        const bool splash =
+            waitUntil([&] { return shows(bitmap(QStringLiteral("SPLASH"), QSize(266, 175))); }, 20s, 0ms);
         if (!splash) {
             qInfo().noquote() << "the game's output:\n" << game.output() << "\nweston:\n" << compositor_.log();
             QFAIL("no splash on the screen");
@@ -103,9 +104,12 @@ private slots:
             qInfo().noquote() << "the game's output:\n" << game.output();
             QFAIL("the main window's logo and yellow lamp are not both on the screen");
         }
-        QVERIFY2(screenArea.contains(client), qPrintable(QStringLiteral("main window at %1,%2 %3x%4")
-                                                             .arg(client.x()).arg(client.y())
-                                                             .arg(client.width()).arg(client.height())));
+        QVERIFY2(screenArea.contains(client),
+                 qPrintable(QStringLiteral("main window at %1,%2 %3x%4")
+                                .arg(client.x())
+                                .arg(client.y())
+                                .arg(client.width())
+                                .arg(client.height())));
         QVERIFY(!game.waitForExit(0));
     }
 };

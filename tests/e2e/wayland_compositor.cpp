@@ -54,8 +54,7 @@ bool WaylandCompositor::start(QString* error)
     // after, and with it the first picture that can be read back.
     const bool ready = waitUntil(
         [&] {
-            return process_.state() == QProcess::NotRunning
-                   || (QFileInfo::exists(socket()) && !grabScreen().isNull());
+            return process_.state() == QProcess::NotRunning || (QFileInfo::exists(socket()) && !grabScreen().isNull());
         },
         20s, 50ms);
     if (!ready || process_.state() == QProcess::NotRunning) {

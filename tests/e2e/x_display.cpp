@@ -20,9 +20,9 @@ QList<XWindow> XDisplay::windows() const
 {
     QByteArray visible;
     QByteArray tree;
-    if (!run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--maxdepth"), QStringLiteral("1"),
-                                         QStringLiteral("--name"), QString()},
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--maxdepth"),
+              QStringLiteral("1"), QStringLiteral("--name"), QString()},
              &visible)
         || !run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, &tree))
         return {};
@@ -44,8 +44,7 @@ QList<XWindow> XDisplay::windows() const
         XWindow w;
         w.id = m.captured(1).toUInt(nullptr, 16);
         w.caption = m.captured(2);
-        w.geometry = QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(),
-                           m.captured(4).toInt());
+        w.geometry = QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
         if (mapped.contains(w.id))
             windows.append(w);
     }
@@ -60,8 +59,7 @@ std::optional<XWindow> XDisplay::window(const QString& caption) const
     return std::nullopt;
 }
 
-std::optional<XWindow> XDisplay::waitForWindow(const QString& caption,
-                                               std::chrono::milliseconds timeout) const
+std::optional<XWindow> XDisplay::waitForWindow(const QString& caption, std::chrono::milliseconds timeout) const
 {
     std::optional<XWindow> found;
     if (!waitUntil([&] { return (found = window(caption)).has_value(); }, timeout))
@@ -69,8 +67,7 @@ std::optional<XWindow> XDisplay::waitForWindow(const QString& caption,
     return found;
 }
 
-std::optional<XWindow> XDisplay::waitForFocusedWindow(const QString& caption,
-                                                      std::chrono::milliseconds timeout) const
+std::optional<XWindow> XDisplay::waitForFocusedWindow(const QString& caption, std::chrono::milliseconds timeout) const
 {
     std::optional<XWindow> found;
     if (!waitUntil([&] { return (found = window(caption)) && focusedWindow() == found->id; }, timeout)) {
@@ -91,9 +88,7 @@ bool XDisplay::waitForWindowGone(const QString& caption, std::chrono::millisecon
 quint32 XDisplay::focusedWindow() const
 {
     QByteArray out;
-    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out)
-               ? out.trimmed().toUInt()
-               : 0;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out) ? out.trimmed().toUInt() : 0;
 }
 
 QString XDisplay::property(quint32 window, const QString& name) const
@@ -153,8 +148,7 @@ bool XDisplay::key(const QString& keys) const
 
 bool XDisplay::type(const QString& text) const
 {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("type"), QStringLiteral("--delay"), KeyDelayMs, text});
+    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), KeyDelayMs, text});
 }
 
 bool XDisplay::click(const QPoint& at) const
@@ -164,7 +158,7 @@ bool XDisplay::click(const QPoint& at) const
     if (!run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where))
         return false;
     const bool there = where.contains("X=" + QByteArray::number(at.x()) + "\n")
-                       && where.contains("Y=" + QByteArray::number(at.y()) + "\n");
+        && where.contains("Y=" + QByteArray::number(at.y()) + "\n");
     QStringList arguments;
     if (!there)
         arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
@@ -176,14 +170,10 @@ bool XDisplay::click(const QPoint& at) const
 QImage XDisplay::grab(const QRect& area) const
 {
     QByteArray ppm;
-    const QString crop = QStringLiteral("%1x%2+%3+%4")
-                             .arg(area.width())
-                             .arg(area.height())
-                             .arg(area.x())
-                             .arg(area.y());
-    if (!run(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
-                                        QStringLiteral("root"), QStringLiteral("-crop"), crop,
-                                        QStringLiteral("+repage"), QStringLiteral("ppm:-")},
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+    if (!run(QStringLiteral("import"),
+             {QStringLiteral("-silent"), QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+              crop, QStringLiteral("+repage"), QStringLiteral("ppm:-")},
              &ppm))
         return {};
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
@@ -202,10 +192,8 @@ bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
-    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:"
-                             << process.errorString()
+    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:" << process.errorString()
                              << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         process.kill();
         process.waitForFinished();

@@ -27,7 +27,7 @@ public:
     // What a player sees at once may take this long on a loaded machine.
     static constexpr std::chrono::milliseconds Patience = std::chrono::seconds(20);
 
-    explicit XDisplay(QString display) : display_(std::move(display)) {}
+    explicit XDisplay(QString display) : display_(std::move(display)) { }
 
     QString name() const { return display_; }
 
@@ -35,13 +35,11 @@ public:
     QList<XWindow> windows() const;
     // The mapped window whose caption is exactly this one.
     std::optional<XWindow> window(const QString& caption) const;
-    std::optional<XWindow> waitForWindow(const QString& caption,
-                                         std::chrono::milliseconds timeout = Patience) const;
+    std::optional<XWindow> waitForWindow(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
     // Waits for the window to be mapped and to have the keyboard focus.
     std::optional<XWindow> waitForFocusedWindow(const QString& caption,
                                                 std::chrono::milliseconds timeout = Patience) const;
-    bool waitForWindowGone(const QString& caption,
-                           std::chrono::milliseconds timeout = Patience) const;
+    bool waitForWindowGone(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
     quint32 focusedWindow() const;
     // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH".
     QString property(quint32 window, const QString& name) const;

@@ -23,11 +23,9 @@ bool XServer::start(QString* error)
     // -displayfd: the server takes the first free display and writes its number to stdout
     // once it accepts connections. -noreset keeps it up between the game's runs.
     process_.setProgram(program);
-    process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                           QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                           QStringLiteral("-noreset")});
+    process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!log_.open()) {
         *error = QStringLiteral("no log file for Xvfb: %1").arg(log_.errorString());
         return false;
@@ -47,8 +45,7 @@ bool XServer::start(QString* error)
     bool isNumber = false;
     number.toInt(&isNumber);
     if (!ready || !isNumber) {
-        *error = QStringLiteral("Xvfb did not come up: %1")
-                     .arg(QString::fromLocal8Bit(log_.readAll()).trimmed());
+        *error = QStringLiteral("Xvfb did not come up: %1").arg(QString::fromLocal8Bit(log_.readAll()).trimmed());
         return false;
     }
     display_ = QLatin1Char(':') + number;

@@ -36,7 +36,7 @@ class TestMalformedTables : public QObject {
     struct Case {
         const char* file;
         const char* betweenGames; // what the command shows with "00" on the display
-        const char* withARecord;  // and with "05"
+        const char* withARecord; // and with "05"
     };
     static constexpr const char* Table = "the table";
     static constexpr const char* Entry = "the table with the name entry";
@@ -91,7 +91,7 @@ class TestMalformedTables : public QObject {
         {
             const auto same = [](const struct stat& a, const struct stat& b) {
                 return a.st_ino == b.st_ino && a.st_mode == b.st_mode && a.st_uid == b.st_uid && a.st_gid == b.st_gid
-                       && a.st_rdev == b.st_rdev && a.st_size == b.st_size && a.st_blocks == b.st_blocks;
+                    && a.st_rdev == b.st_rdev && a.st_size == b.st_size && a.st_blocks == b.st_blocks;
             };
             return same(name, o.name) && same(target, o.target) && bytes == o.bytes;
         }
@@ -244,7 +244,8 @@ private slots:
         QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
         QCOMPARE(shown, expected);
         QCOMPARE(rowTen, rowTenScore);
-        QVERIFY2(peakMemoryKb() - memoryBefore < 128 * 1024, qPrintable(QString::number(peakMemoryKb() - memoryBefore)));
+        QVERIFY2(peakMemoryKb() - memoryBefore < 128 * 1024,
+                 qPrintable(QString::number(peakMemoryKb() - memoryBefore)));
 
         if (expected != Table) {
             TextFile file(table);

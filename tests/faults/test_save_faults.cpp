@@ -57,9 +57,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("full disk") << "full disk" << "Disk full";
-        QTest::newRow("read-only file") << "read-only file" << "File access denied";
-        QTest::newRow("folder refusing writes") << "read-only folder" << "File access denied";
+        QTest::newRow("full disk") << "full disk"
+                                   << "Disk full";
+        QTest::newRow("read-only file") << "read-only file"
+                                        << "File access denied";
+        QTest::newRow("folder refusing writes") << "read-only folder"
+                                                << "File access denied";
     }
     void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves()
     {
@@ -74,12 +77,15 @@ private slots:
         const QByteArray folder = QFile::encodeName(run.path("."));
         std::unique_ptr<FileSizeLimit> diskFull;
         QString error;
-        playRecord(run, 3, "Ann", [&] {
-            if (fault == "full disk")
-                diskFull = std::make_unique<FileSizeLimit>(40);
-            else
-                ::chmod(fault == "read-only file" ? table.constData() : folder.constData(), 0555);
-        }, &error);
+        playRecord(
+            run, 3, "Ann",
+            [&] {
+                if (fault == "full disk")
+                    diskFull = std::make_unique<FileSizeLimit>(40);
+                else
+                    ::chmod(fault == "read-only file" ? table.constData() : folder.constData(), 0555);
+            },
+            &error);
         diskFull.reset();
         ::chmod(folder.constData(), 0700);
         ::chmod(table.constData(), 0600);
@@ -89,8 +95,17 @@ private slots:
 
         // With the fault gone the next record saves, over the old table as it was.
         playRecord(run, 4, "Bo", nullptr);
-        QCOMPARE(run.readFile("hiscrs.kvx"), TableFile({{"p1", 9}, {"p2", 8}, {"p3", 7}, {"p4", 6}, {"p5", 5},
-                                                        {"Bo", 4}, {"p6", 4}, {"p7", 3}, {"p8", 2}, {"p9", 1}}));
+        QCOMPARE(run.readFile("hiscrs.kvx"),
+                 TableFile({{"p1", 9},
+                            {"p2", 8},
+                            {"p3", 7},
+                            {"p4", 6},
+                            {"p5", 5},
+                            {"Bo", 4},
+                            {"p6", 4},
+                            {"p7", 3},
+                            {"p8", 2},
+                            {"p9", 1}}));
     }
 
     // A child process saves two tables in turn and tells each save done; after a random

@@ -22,9 +22,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("report");
-        QTest::newRow("claps.wav missing") << "missing" << "Cannot play %1: the file does not exist.";
-        QTest::newRow("claps.wav no wave") << "damaged" << "Cannot play %1: it is not a wave file.";
-        QTest::newRow("no sound device") << "no device" << "";
+        QTest::newRow("claps.wav missing") << "missing"
+                                           << "Cannot play %1: the file does not exist.";
+        QTest::newRow("claps.wav no wave") << "damaged"
+                                           << "Cannot play %1: it is not a wave file.";
+        QTest::newRow("no sound device") << "no device"
+                                         << "";
     }
     void aRecordIsTakenWhateverTheSound()
     {

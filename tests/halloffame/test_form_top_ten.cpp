@@ -152,8 +152,8 @@ private slots:
         ModalScript script;
         script.then([&](QWidget* window) {
             activate(window);
-            for (Qt::Key silent : {Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Home,
-                                   Qt::Key_Delete, Qt::Key_Insert})
+            for (Qt::Key silent :
+                 {Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Insert})
                 press(window, silent);
             press(window, Qt::Key_Delete, Qt::KeypadModifier);
             press(window, Qt::Key_A, Qt::AltModifier);

@@ -127,24 +127,38 @@ private slots:
         QTest::addColumn<QString>("separators");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<int>("count");
-        QTest::newRow("name and score") << "Ann|57" << "|" << QStringList{"Ann", "57"} << 2;
-        QTest::newRow("no separator") << "Ann 57" << "|" << QStringList{"Ann 57", ""} << 2;
-        QTest::newRow("empty line") << "" << "|" << QStringList{"", ""} << 2;
-        QTest::newRow("separator first") << "|57" << "|" << QStringList{"", "57"} << 2;
-        QTest::newRow("separator last") << "Ann|" << "|" << QStringList{"Ann", ""} << 2;
-        QTest::newRow("two separators") << "A|B|57" << "|" << QStringList{"A", "B", "57"} << 3;
-        QTest::newRow("two in a row") << "A||57" << "|" << QStringList{"A", "", "57"} << 3;
-        QTest::newRow("no separators cuts at semicolons") << "a;b" << "" << QStringList{"a", "b"} << 2;
-        QTest::newRow("no separators, nothing to cut") << "ab" << "" << QStringList{"ab"} << 1;
-        QTest::newRow("separators in turn") << "a,b;c" << ",;" << QStringList{"a", "b", "c"} << 3;
-        QTest::newRow("a skipped slot shows after the next cut") << "a;c" << ",;" << QStringList{"a", "", "c"} << 3;
-        QTest::newRow("padded to one past the separators") << "abc" << ",;" << QStringList{"abc", "", ""} << 3;
+        QTest::newRow("name and score") << "Ann|57"
+                                        << "|" << QStringList{"Ann", "57"} << 2;
+        QTest::newRow("no separator") << "Ann 57"
+                                      << "|" << QStringList{"Ann 57", ""} << 2;
+        QTest::newRow("empty line") << ""
+                                    << "|" << QStringList{"", ""} << 2;
+        QTest::newRow("separator first") << "|57"
+                                         << "|" << QStringList{"", "57"} << 2;
+        QTest::newRow("separator last") << "Ann|"
+                                        << "|" << QStringList{"Ann", ""} << 2;
+        QTest::newRow("two separators") << "A|B|57"
+                                        << "|" << QStringList{"A", "B", "57"} << 3;
+        QTest::newRow("two in a row") << "A||57"
+                                      << "|" << QStringList{"A", "", "57"} << 3;
+        QTest::newRow("no separators cuts at semicolons") << "a;b"
+                                                          << "" << QStringList{"a", "b"} << 2;
+        QTest::newRow("no separators, nothing to cut") << "ab"
+                                                       << "" << QStringList{"ab"} << 1;
+        QTest::newRow("separators in turn") << "a,b;c"
+                                            << ",;" << QStringList{"a", "b", "c"} << 3;
+        QTest::newRow("a skipped slot shows after the next cut") << "a;c"
+                                                                 << ",;" << QStringList{"a", "", "c"} << 3;
+        QTest::newRow("padded to one past the separators") << "abc"
+                                                           << ",;" << QStringList{"abc", "", ""} << 3;
         QString cuts500, cuts501;
         for (int i = 0; i < 500; ++i)
             cuts500 += "x|";
         cuts501 = cuts500 + "x|";
-        QTest::newRow("500 cuts and the rest") << cuts500 + "end" << "|" << QStringList(500, "x") + QStringList{"end"} << 501;
-        QTest::newRow("501 cuts drop the rest") << cuts501 + "end" << "|" << QStringList(501, "x") << 501;
+        QTest::newRow("500 cuts and the rest") << cuts500 + "end"
+                                               << "|" << QStringList(500, "x") + QStringList{"end"} << 501;
+        QTest::newRow("501 cuts drop the rest") << cuts501 + "end"
+                                                << "|" << QStringList(501, "x") << 501;
     }
     void splitFields()
     {
@@ -166,13 +180,13 @@ private slots:
         const QByteArray ten = tableFile(Standard);
         QTest::newRow("ten lines") << ten << Standard;
         QTest::newRow("no final line end") << ten.chopped(2) << Standard;
-        QTest::newRow("ctrl-z after line 4") << tableFile(Standard.mid(0, 4)) + "\x1a" + tableFile(Standard.mid(4))
-                                             << Standard.mid(0, 4) + blankRows(6);
+        QTest::newRow("ctrl-z after line 4")
+            << tableFile(Standard.mid(0, 4)) + "\x1a" + tableFile(Standard.mid(4)) << Standard.mid(0, 4) + blankRows(6);
         QTest::newRow("eleven lines") << ten + "K|1\r\n" << Standard;
         QTest::newRow("ten lines and an empty one") << ten + "\r\n" << Standard;
         QTest::newRow("empty file") << QByteArray() << blankRows(10);
-        QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\nC|10\n")
-                                                 << QStringList{"A|30\nB"} + blankRows(9);
+        QTest::newRow("lines ended by lf alone")
+            << QByteArray("A|30\nB|20\nC|10\n") << QStringList{"A|30\nB"} + blankRows(9);
         QTest::newRow("line shapes") << QByteArray("Ann|57\r\nno bar\r\n\r\n|5\r\nEd|\r\nA|B|3\r\nF||2\r\n")
                                      << QStringList{"Ann|57", "no bar|", "|", "|5", "Ed|", "A|B", "F|"} + blankRows(3);
         QTest::newRow("single bytes") << QByteArray("\xC4\xE4nekoski|7\r\n")
@@ -300,12 +314,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("name");
-        QTest::newRow("typed separator") << "A|B" << "" << "AB";
+        QTest::newRow("typed separator") << "A|B"
+                                         << ""
+                                         << "AB";
         QTest::newRow("typed outside the code page") << QString::fromUtf8("ŁA€") << "" << QString::fromUtf8("A€");
-        QTest::newRow("pasted separator and controls")
-            << "" << "X|Y\tZ\r\nW\x1a\x01\x7f\u0085." << "XYZW.";
+        QTest::newRow("pasted separator and controls") << ""
+                                                       << "X|Y\tZ\r\nW\x1a\x01\x7f\u0085."
+                                                       << "XYZW.";
         QTest::newRow("pasted outside the code page") << "" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód");
-        QTest::newRow("pasted into the middle") << "Ann" << "|x|" << "Annx";
+        QTest::newRow("pasted into the middle") << "Ann"
+                                                << "|x|"
+                                                << "Annx";
     }
     void theNameFieldTakesOnlyWhatTheFileCanHold()
     {
@@ -446,7 +465,8 @@ private slots:
             QLockFile held(dir->path() + "/t.kvx.lock");
             QVERIFY(held.tryLock(0));
             const QString message = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
-            QCOMPARE(message, QStringLiteral("Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen."));
+            QCOMPARE(message,
+                     QStringLiteral("Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen."));
             QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
             QCOMPARE(rowsOf(*table), Standard);
             QVERIFY(entryOpen()); // the record is not lost: OK again once the other game is done
@@ -496,8 +516,10 @@ private slots:
                                                     << "'' is not a valid integer value";
         QByteArray row2 = tableFile(Standard);
         row2.replace("B|80", "B|x");
-        QTest::newRow("row 2, not reached") << row2 << 95 << "" << "";
-        QTest::newRow("row 2, reached") << row2 << 85 << "" << "'x' is not a valid integer value";
+        QTest::newRow("row 2, not reached") << row2 << 95 << ""
+                                            << "";
+        QTest::newRow("row 2, reached") << row2 << 85 << ""
+                                        << "'x' is not a valid integer value";
         QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\n") << 5 << ""
                                                  << "'30\nB' is not a valid integer value";
     }

@@ -8,15 +8,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPalette>
-#include <QTextCursor>
-#include <QTextLayout>
-#include <QTextTable>
-#include <functional>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextTable>
+#include <functional>
 #include <unistd.h>
 
 class TestHelpViewer : public QObject {
@@ -97,9 +97,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "Puuttuu.hlp" << "Ohjetiedostoa %1 ei löydy.";
-        QTest::newRow("folder") << "Kansio.hlp" << "Ohjetiedostoa %1 ei löydy.";
-        QTest::newRow("unreadable") << "Lukittu.hlp" << "Ohjetiedostoa %1 ei voi lukea.";
+        QTest::newRow("missing") << "Puuttuu.hlp"
+                                 << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("folder") << "Kansio.hlp"
+                                << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("unreadable") << "Lukittu.hlp"
+                                    << "Ohjetiedostoa %1 ei voi lukea.";
     }
     void aHelpFileThatCannotBeOpenedIsReportedAndTheGameGoesOn()
     {
@@ -136,11 +139,13 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("100 000 nested divs") << repeat("<div>", 100000) << false;
         QTest::newRow("40 unclosed nested tables") << repeat("<table><tr><td>x", 40) << false;
-        QTest::newRow("9 nested tables") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9) << false;
+        QTest::newRow("9 nested tables") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9)
+                                         << false;
         // in html and body: 65 deep
         QTest::newRow("63 nested spans") << repeat("<span>", 63) + "x" + repeat("</span>", 63) << false;
         QTest::newRow("over 1 MiB") << "<p>" + QByteArray(1024 * 1024, 'x') + "</p>" << false;
-        QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8) << true;
+        QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8)
+                                         << true;
         QTest::newRow("62 nested spans") << repeat("<span>", 62) + "x" + repeat("</span>", 62) << true;
         QTest::newRow("1000 unclosed paragraphs and items")
             << "<ul>" + repeat("<li><p>x<br>", 1000) + "</ul><img src=\"x.png\"/>" << true;
@@ -216,12 +221,15 @@ private slots:
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     ++count[page.pixel(x, y)];
-            const QRgb ground = std::max_element(count.keyValueBegin(), count.keyValueEnd(),
-                                                 [](auto a, auto b) { return a.second < b.second; })->first;
+            const QRgb ground = std::max_element(count.keyValueBegin(), count.keyValueEnd(), [](auto a, auto b) {
+                                    return a.second < b.second;
+                                })->first;
             qreal best = 1;
             for (auto it = count.keyBegin(); it != count.keyEnd(); ++it)
                 best = std::max(best, Colors::contrastRatio(QColor(ground), QColor(*it)));
-            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: contrast %2 on %3").arg(what).arg(best).arg(QColor(ground).name())));
+            QVERIFY2(
+                best >= 4.5,
+                qPrintable(QStringLiteral("%1: contrast %2 on %3").arg(what).arg(best).arg(QColor(ground).name())));
         };
         const auto find = [&](const std::function<bool(const QTextBlock&)>& wanted) {
             for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
@@ -234,7 +242,8 @@ private slots:
         reads(find([](const QTextBlock& b) { return b.blockFormat().headingLevel() == 2; }), "h2");
         reads(find([&](const QTextBlock& b) { return b.blockFormat().headingLevel() == 0 && !inTable(b); }), "body");
         reads(find([&](const QTextBlock& b) { return inTable(b); }), "table header");
-        reads(find([](const QTextBlock& b) { return !b.begin().fragment().charFormat().anchorHref().isEmpty(); }), "link");
+        reads(find([](const QTextBlock& b) { return !b.begin().fragment().charFormat().anchorHref().isEmpty(); }),
+              "link");
     }
 };
 

@@ -39,7 +39,8 @@ QStringList cellArt(const QImage& image, int cell)
     for (int row = 0; row < 7; ++row) {
         QString line;
         for (int column = 0; column < 5; ++column) {
-            const QColor pixel = image.pixelColor(First + cell * CellPitch + column * Pitch + 2, First + row * Pitch + 2);
+            const QColor pixel =
+                image.pixelColor(First + cell * CellPitch + column * Pitch + 2, First + row * Pitch + 2);
             line += pixel == Colors::clLime ? u'#' : pixel == Colors::clNavy ? u'.' : u'?';
         }
         rows << line;
@@ -68,7 +69,8 @@ private slots:
         QTest::newRow("score, two characters") << 2 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 52);
         QTest::newRow("score, three characters") << 3 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(98, 52);
         QTest::newRow("two lines") << 2 << 2 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 88);
-        QTest::newRow("single pixels, no spacing") << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
+        QTest::newRow("single pixels, no spacing")
+            << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
     }
     void sizesItselfToItsSettings()
     {
@@ -90,8 +92,8 @@ private slots:
     {
         TLCDLabel lcd;
         setUpScore(lcd);
-        for (const QString& caption : {QStringLiteral("100"), QStringLiteral(""), QStringLiteral("7 é|x"),
-                                       QStringLiteral("05")}) {
+        for (const QString& caption :
+             {QStringLiteral("100"), QStringLiteral(""), QStringLiteral("7 é|x"), QStringLiteral("05")}) {
             lcd.SetCaption(caption);
             QCOMPARE(lcd.Caption(), caption);
         }

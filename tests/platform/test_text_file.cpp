@@ -61,9 +61,15 @@ private slots:
         QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("lf alone is a character") << QByteArray("a\nb\nc\n") << QStringList{"a\nb\nc\n"};
         QTest::newRow("lf cr") << QByteArray("a\n\rb") << QStringList{"a\n", "b"};
-        QTest::newRow("ctrl-z after a line") << QByteArray("a\r\nb\r\n\x1a" "c\r\n") << QStringList{"a", "b"};
-        QTest::newRow("ctrl-z inside a line") << QByteArray("ab\x1a" "cd\r\n") << QStringList{"ab"};
-        QTest::newRow("ctrl-z first") << QByteArray("\x1a" "a\r\n") << QStringList{};
+        QTest::newRow("ctrl-z after a line") << QByteArray("a\r\nb\r\n\x1a"
+                                                           "c\r\n")
+                                             << QStringList{"a", "b"};
+        QTest::newRow("ctrl-z inside a line") << QByteArray("ab\x1a"
+                                                            "cd\r\n")
+                                              << QStringList{"ab"};
+        QTest::newRow("ctrl-z first") << QByteArray("\x1a"
+                                                    "a\r\n")
+                                      << QStringList{};
         QTest::newRow("single bytes") << QByteArray("\xC4\xE4nekoski|7\r\n")
                                       << QStringList{QString::fromUtf8("Äänekoski|7")};
         // Lines across the reading buffer's edges, the CR LF split between two reads.
@@ -163,12 +169,18 @@ private slots:
         QTest::addColumn<bool>("writing");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read a missing file") << false << "missing.txt" << "File not found";
-        QTest::newRow("read a folder") << false << "sub" << "File access denied";
-        QTest::newRow("read in a missing folder") << false << "nowhere/t.txt" << "File not found";
-        QTest::newRow("read under a file") << false << "t.txt/x" << "Path not found";
-        QTest::newRow("write a folder") << true << "sub" << "File access denied";
-        QTest::newRow("write in a missing folder") << true << "nowhere/t.txt" << "File not found";
+        QTest::newRow("read a missing file") << false << "missing.txt"
+                                             << "File not found";
+        QTest::newRow("read a folder") << false << "sub"
+                                       << "File access denied";
+        QTest::newRow("read in a missing folder") << false << "nowhere/t.txt"
+                                                  << "File not found";
+        QTest::newRow("read under a file") << false << "t.txt/x"
+                                           << "Path not found";
+        QTest::newRow("write a folder") << true << "sub"
+                                        << "File access denied";
+        QTest::newRow("write in a missing folder") << true << "nowhere/t.txt"
+                                                   << "File not found";
     }
     void openingErrors()
     {

@@ -25,10 +25,7 @@ private slots:
         clock = &platform->clock;
         ticks.clear();
     }
-    void cleanup()
-    {
-        platform.reset();
-    }
+    void cleanup() { platform.reset(); }
 
     void firstTickOneIntervalAfterEnabling()
     {

@@ -73,9 +73,8 @@ private slots:
         QFETCH(QRect, designed);
         QFETCH(bool, sizedToText);
         const QHash<QString, QWidget*> components{
-            {"Bevel1", about->Bevel1}, {"Image1", about->Image1}, {"Memo1", about->Memo1},
-            {"OKBtn", about->OKBtn},   {"Label1", about->Label1}, {"Label2", about->Label2},
-            {"Label3", about->Label3}};
+            {"Bevel1", about->Bevel1}, {"Image1", about->Image1}, {"Memo1", about->Memo1},  {"OKBtn", about->OKBtn},
+            {"Label1", about->Label1}, {"Label2", about->Label2}, {"Label3", about->Label3}};
         QWidget* widget = components.value(component);
         QCOMPARE(widget->parentWidget(), about);
         if (!sizedToText) {

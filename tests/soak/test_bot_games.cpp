@@ -30,7 +30,8 @@
 // presses, presses ahead of the lamps and during a Memory showing, and games left to run
 // until the sequence is full. It keeps its own account of the lamps it saw, the points it
 // earned and what each table file must hold, byte for byte, and checks that and the game's
-// rules after every event. A second game on the same folder saves records now and then. SPARVIK_SOAK_GAMES sets the number of games, SPARVIK_SOAK_SEED the seed.
+// rules after every event. A second game on the same folder saves records now and then. SPARVIK_SOAK_GAMES sets the
+// number of games, SPARVIK_SOAK_SEED the seed.
 class TestBotGames : public QObject {
     Q_OBJECT
 
@@ -48,7 +49,7 @@ class TestBotGames : public QObject {
 
     int selectedMode = 1;
     std::optional<RecordFiles> records;
-    int lastLoadedTenth = 0;      // the tenth score of the table the hall of fame last loaded
+    int lastLoadedTenth = 0; // the tenth score of the table the hall of fame last loaded
     std::optional<Entry> pending; // an entry left open in the hall of fame
     int finalScore = 0;
     bool hallOfFameShown = false;
@@ -76,8 +77,9 @@ class TestBotGames : public QObject {
         case 2: ProgramRun::autoRepeat(held[chance(5)], chance(5) + 1); break;
         default: return;
         }
-        QVERIFY2(window->isVisible(), qPrintable(where + QStringLiteral(": a key that does not answer closed ")
-                                                 + ModalScript::describe(window)));
+        QVERIFY2(
+            window->isVisible(),
+            qPrintable(where + QStringLiteral(": a key that does not answer closed ") + ModalScript::describe(window)));
         check(window);
     }
 
@@ -203,10 +205,10 @@ class TestBotGames : public QObject {
     // The lamps the bot saw and the presses it made in the game that runs.
     struct Game {
         int mode;
-        QList<int> seen;    // Speedy, Twisted: every lamp lit; Memory: this level's showing
-        int right = 0;      // right presses of the game
+        QList<int> seen; // Speedy, Twisted: every lamp lit; Memory: this level's showing
+        int right = 0; // right presses of the game
         int levelRight = 0; // Memory: right presses of this level
-        bool showing;       // Memory: the level is showing
+        bool showing; // Memory: the level is showing
         int next() const { return mode == 2 ? levelRight : right; }
         bool behind() const { return !showing && next() < seen.size(); }
     };
@@ -222,8 +224,7 @@ class TestBotGames : public QObject {
             // Lamps never repeat: the same one still lit means a full sequence lit nothing new.
             if (game.seen.isEmpty() || lit.value(0, -1) != game.seen.last())
                 game.seen.append(lit.value(0, -1));
-        }
-        else if (lit.isEmpty())
+        } else if (lit.isEmpty())
             game.showing = false;
         else
             game.seen.append(lit.first());
@@ -278,8 +279,7 @@ class TestBotGames : public QObject {
         check();
 
         if (style.untilFull) {
-            while (tick(player, game)) {
-            }
+            while (tick(player, game)) { }
             QCOMPARE(game.seen.size(), game.mode == 1 ? 201 : TGameState::SequenceLength);
             while (game.behind())
                 pressRight(game);
@@ -317,10 +317,7 @@ class TestBotGames : public QObject {
     }
 
 private slots:
-    void gamesOfEveryKindKeepTheRules_data()
-    {
-        AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun);
-    }
+    void gamesOfEveryKindKeepTheRules_data() { AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun); }
     void gamesOfEveryKindKeepTheRules()
     {
         QFETCH(quint32, seed);

@@ -32,8 +32,8 @@
 
 // A monkey sends random keys and clicks to whatever window is in front: lamps, buttons, mode
 // items, menu items, the dialogs and message boxes they open, with time passing in between,
-// and checks the game's rules and every byte of the three table files after every one. SPARVIK_MONKEY_EVENTS sets the number of
-// events, SPARVIK_SOAK_SEED the seed.
+// and checks the game's rules and every byte of the three table files after every one. SPARVIK_MONKEY_EVENTS sets the
+// number of events, SPARVIK_SOAK_SEED the seed.
 class TestMonkey : public QObject {
     Q_OBJECT
 
@@ -108,10 +108,7 @@ class TestMonkey : public QObject {
 
     static int selectedMode() { return FormSparvik->RadioGroupGames->ItemIndex() + 1; }
 
-    void saveByAnotherGame()
-    {
-        records->saveByAnotherGame(chance(3) + 1, QStringLiteral("Toinen"), chance(40));
-    }
+    void saveByAnotherGame() { records->saveByAnotherGame(chance(3) + 1, QStringLiteral("Toinen"), chance(40)); }
 
     void actOnMainWindow()
     {
@@ -132,8 +129,8 @@ class TestMonkey : public QObject {
             const QList<QRadioButton*> items = FormSparvik->RadioGroupGames->findChildren<QRadioButton*>();
             ProgramRun::click(items.at(chance(int(items.size()))));
         } else if (pick < 95) {
-            QAction* const items[] = {FormSparvik->MenuNewGame, FormSparvik->MenuTop10, FormSparvik->MenuControls,
-                                      FormSparvik->MenuSounds, FormSparvik->SparvikHelp, FormSparvik->MenuAbout};
+            QAction* const items[] = {FormSparvik->MenuNewGame, FormSparvik->MenuTop10,   FormSparvik->MenuControls,
+                                      FormSparvik->MenuSounds,  FormSparvik->SparvikHelp, FormSparvik->MenuAbout};
             items[chance(6)]->trigger();
         } else if (pick < 98) {
             const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F8};

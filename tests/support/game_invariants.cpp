@@ -42,9 +42,8 @@ bool commandsEnabled(bool enabled)
 {
     const TFormSparvik* f = FormSparvik;
     return f->ButtonNewGame->isEnabled() == enabled && f->ButtonTop10->isEnabled() == enabled
-           && f->RadioGroupGames->isEnabled() == enabled && f->MenuGame->menuAction()->isEnabled() == enabled
-           && f->MenuOptions->menuAction()->isEnabled() == enabled
-           && f->MenuHelp->menuAction()->isEnabled() == enabled;
+        && f->RadioGroupGames->isEnabled() == enabled && f->MenuGame->menuAction()->isEnabled() == enabled
+        && f->MenuOptions->menuAction()->isEnabled() == enabled && f->MenuHelp->menuAction()->isEnabled() == enabled;
 }
 
 // The counters never leave the sequence, and it holds lamps or -1 only.

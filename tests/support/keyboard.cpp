@@ -9,18 +9,12 @@ QString Keyboard::x11Text(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Escape:
-        return QStringLiteral("\x1b");
-    case Qt::Key_Backspace:
-        return QStringLiteral("\b");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    case Qt::Key_Delete:
-        return QStringLiteral("\x7f");
-    default:
-        break;
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Delete: return QStringLiteral("\x7f");
+    default: break;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         if (modifiers & Qt::ControlModifier)

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-ModalScript::ModalScript() : previous_(Modality::setHook([this](QWidget* window) { handle(window); })) {}
+ModalScript::ModalScript() : previous_(Modality::setHook([this](QWidget* window) { handle(window); }))
+{
+}
 
 ModalScript::~ModalScript()
 {

@@ -9,7 +9,7 @@ class ProgramRun;
 // Plays the game the way a player does, by mouse on the real widgets, on the virtual clock.
 class Player {
 public:
-    explicit Player(ProgramRun& run) : run_(run) {}
+    explicit Player(ProgramRun& run) : run_(run) { }
 
     // Clicks the mode's item ("Speedy", "Memory", "Twisted") on the main window.
     void chooseMode(const QString& mode);

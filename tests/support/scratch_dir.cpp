@@ -40,8 +40,8 @@ bool ScratchDir::exists(const QString& name) const
 
 QStringList ScratchDir::entries() const
 {
-    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                       QDir::Name);
+    return QDir(dir_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void ScratchDir::chmod(const QString& name, int mode) const

@@ -6,11 +6,10 @@
 
 void AddSoakRows(const char* countColumn, const char* unit, const char* totalVariable, int defaultTotal, int perRow)
 {
-    const int total = qEnvironmentVariableIntValue(totalVariable) > 0 ? qEnvironmentVariableIntValue(totalVariable)
-                                                                       : defaultTotal;
-    const quint32 seed = qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED"))
-                             : 1;
+    const int total =
+        qEnvironmentVariableIntValue(totalVariable) > 0 ? qEnvironmentVariableIntValue(totalVariable) : defaultTotal;
+    const quint32 seed =
+        qEnvironmentVariableIsSet("SPARVIK_SOAK_SEED") ? quint32(qEnvironmentVariableIntValue("SPARVIK_SOAK_SEED")) : 1;
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>(countColumn);
     for (int first = 0; first < total; first += perRow)

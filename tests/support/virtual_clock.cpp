@@ -11,7 +11,7 @@ const QEvent::Type TickEventType = static_cast<QEvent::Type>(QEvent::registerEve
 
 class TickEvent : public QEvent {
 public:
-    explicit TickEvent(const std::function<void()>& tick) : QEvent(TickEventType), tick(tick) {}
+    explicit TickEvent(const std::function<void()>& tick) : QEvent(TickEventType), tick(tick) { }
     const std::function<void()>& tick;
 };
 
@@ -32,16 +32,13 @@ public:
 class VirtualClockTimer : public ClockTimer {
 public:
     VirtualClockTimer(VirtualClock& clock, std::function<void()> onTick)
-        : onTick_(std::move(onTick)), clock_(&clock)
-    {
-    }
+        : onTick_(std::move(onTick)), clock_(&clock) { }
     ~VirtualClockTimer() override
     {
         if (!clock_)
             return;
         auto& entries = clock_->entries_;
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [this](const auto& e) { return e.timer == this; }),
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [this](const auto& e) { return e.timer == this; }),
                       entries.end());
     }
     void start(int intervalMs) override

@@ -102,7 +102,8 @@ int changedTo(const QImage& before, const QImage& after, const QColor& color)
 bool fitsText(const TLabel3D& label, const QString& text)
 {
     const QFontMetrics metrics(label.font());
-    return std::abs(label.width() - metrics.horizontalAdvance(text)) <= 1 && std::abs(label.height() - metrics.height()) <= 1;
+    return std::abs(label.width() - metrics.horizontalAdvance(text)) <= 1
+        && std::abs(label.height() - metrics.height()) <= 1;
 }
 
 } // namespace
@@ -135,14 +136,16 @@ private slots:
         QTest::addColumn<QColor>("lower");
         const QColor gray = Colors::clGrayText();
         QTest::newRow("none") << int(TLabel3DBevel::bvNone) << true << 3 << Ground << Face << Ground;
-        QTest::newRow("none, disabled: unchanged") << int(TLabel3DBevel::bvNone) << false << 3 << Ground << Face << Ground;
+        QTest::newRow("none, disabled: unchanged")
+            << int(TLabel3DBevel::bvNone) << false << 3 << Ground << Face << Ground;
         QTest::newRow("lowered") << int(TLabel3DBevel::bvLowered) << true << 3 << Dark << Face << Light;
         QTest::newRow("lowered, disabled") << int(TLabel3DBevel::bvLowered) << false << 3 << Ground << gray << Light;
         QTest::newRow("raised") << int(TLabel3DBevel::bvRaised) << true << 3 << Light << Face << Dark;
         QTest::newRow("raised, disabled") << int(TLabel3DBevel::bvRaised) << false << 3 << Ground << gray << Dark;
         QTest::newRow("shadow") << int(TLabel3DBevel::bvShadow) << true << 3 << Ground << Face << Dark;
         QTest::newRow("shadow, disabled") << int(TLabel3DBevel::bvShadow) << false << 3 << Ground << gray << Dark;
-        QTest::newRow("raised, size 0: the face covers all") << int(TLabel3DBevel::bvRaised) << true << 0 << Ground << Face << Ground;
+        QTest::newRow("raised, size 0: the face covers all")
+            << int(TLabel3DBevel::bvRaised) << true << 0 << Ground << Face << Ground;
         QTest::newRow("raised, size 1") << int(TLabel3DBevel::bvRaised) << true << 1 << Light << Face << Dark;
     }
     void drawsEachLook()
@@ -260,7 +263,8 @@ private slots:
         label.setAlignment(Qt::AlignLeft);
         const int leftAligned = spanInRow(render(label), line / 2 + line / 4, Face).first;
         const int placed = spanInRow(image, line / 2 + line / 4, Face).first;
-        QVERIFY2(std::abs(placed - leftAligned - shift * spare / 8) <= 1, qPrintable(QString::number(placed - leftAligned)));
+        QVERIFY2(std::abs(placed - leftAligned - shift * spare / 8) <= 1,
+                 qPrintable(QString::number(placed - leftAligned)));
     }
 
     void ampersandsFollowShowAccelChar()

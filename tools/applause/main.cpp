@@ -30,7 +30,7 @@ constexpr std::uintmax_t MaxBytes = 300 * 1024;
 // fixes, so that every library gives the same sound.
 class Dice {
 public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+    explicit Dice(std::uint32_t seed) : engine_(seed) { }
     double operator()(double lo, double hi) { return lo + (hi - lo) * (engine_() / 4294967296.0); }
 
 private:
@@ -72,8 +72,8 @@ std::vector<double> crowd()
     std::vector<double> mix(std::size_t(Seconds * Rate), 0.0);
     for (int c = 0; c < Clappers; ++c) {
         const double pitch = dice(700, 2600);
-        const double pace = dice(3.2, 6.0);   // claps per second
-        const double gain = dice(0.25, 1.0);  // nearer and farther hands
+        const double pace = dice(3.2, 6.0); // claps per second
+        const double gain = dice(0.25, 1.0); // nearer and farther hands
         const double decay = dice(0.006, 0.018);
         const double enter = dice(0.0, 0.5) * dice(0.3, 1.0);
         const double leave = dice(1.9, 2.85);

@@ -17,11 +17,7 @@ struct Stop {
 
 // Embers to glowing orange; the top end stays dim enough for lime text on it.
 const Stop Ramp[] = {
-    {0.00, 24, 2, 0},
-    {0.35, 62, 4, 0},
-    {0.60, 118, 18, 0},
-    {0.80, 172, 52, 0},
-    {1.00, 214, 104, 8},
+    {0.00, 24, 2, 0}, {0.35, 62, 4, 0}, {0.60, 118, 18, 0}, {0.80, 172, 52, 0}, {1.00, 214, 104, 8},
 };
 
 QRgb ramp(double t)

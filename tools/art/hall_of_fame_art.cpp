@@ -64,7 +64,8 @@ QRgb blend(const QColor& under, const QColor& over, double f)
 QImage hallOfFameBitmap(int scale)
 {
     const QSize size(226 * scale, 34 * scale);
-    QPainterPath letters = fittedText(QStringLiteral("Hall of Fame"), QRectF(3 * scale, 3 * scale, 216 * scale, 24 * scale));
+    QPainterPath letters =
+        fittedText(QStringLiteral("Hall of Fame"), QRectF(3 * scale, 3 * scale, 216 * scale, 24 * scale));
     // Heavier strokes than the bold face: grow the outline by its own stroke.
     QPainterPathStroker stroker;
     stroker.setWidth(1.4 * scale);

@@ -53,8 +53,8 @@ void drawRing(QPainter& p)
     QPainterPath sidePath;
     sidePath.setFillRule(Qt::WindingFill);
     sidePath.addEllipse(RingBottom);
-    sidePath.addRect(QRectF(RingTop.left(), RingTop.center().y(), RingTop.width(),
-                            RingBottom.center().y() - RingTop.center().y()));
+    sidePath.addRect(
+        QRectF(RingTop.left(), RingTop.center().y(), RingTop.width(), RingBottom.center().y() - RingTop.center().y()));
     p.setBrush(side);
     p.drawPath(sidePath);
 
@@ -144,9 +144,7 @@ void drawDome(QImage& target, const QRectF& box, const Rgb& c, bool lit)
             const double cover = double(inside) / (Sub * Sub);
             // Premultiplied "over": also right for opaque targets, whose alpha stays 255.
             const QRgb under = line[px];
-            auto mix = [&](double s, int u) {
-                return int(std::lround(s / inside * cover + u * (1.0 - cover)));
-            };
+            auto mix = [&](double s, int u) { return int(std::lround(s / inside * cover + u * (1.0 - cover))); };
             line[px] = qRgba(mix(sum.r, qRed(under)), mix(sum.g, qGreen(under)), mix(sum.b, qBlue(under)),
                              mix(255.0 * inside, qAlpha(under)));
         }

@@ -52,7 +52,8 @@ void writeIcons(const QString& folder)
     const QString dir = folder + QStringLiteral("/hicolor/scalable/apps");
     QSaveFile svg(dir + QStringLiteral("/sparvik.svg"));
     const QByteArray document = scalableAppIcon();
-    if (!QDir().mkpath(dir) || !svg.open(QIODevice::WriteOnly) || svg.write(document) != document.size() || !svg.commit())
+    if (!QDir().mkpath(dir) || !svg.open(QIODevice::WriteOnly) || svg.write(document) != document.size()
+        || !svg.commit())
         throw std::runtime_error(qPrintable(svg.fileName() + QStringLiteral(": cannot be written")));
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 struct CodePage {
-    QString decoded;            // the character of every byte 0..255
+    QString decoded; // the character of every byte 0..255
     QHash<char16_t, char> encoded;
 };
 

@@ -106,7 +106,9 @@ PcmWave readWave(const QString& name, const QString& shown)
 
 } // namespace
 
-TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner) {}
+TMediaPlayer::TMediaPlayer(QObject* owner) : QObject(owner)
+{
+}
 
 TMediaPlayer::~TMediaPlayer() = default;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 // The run-time library's uniform generator.
-void Randomize();   // seeds the generator from the clock
-int Random(int n);  // a uniform integer from 0 to n - 1
+void Randomize(); // seeds the generator from the clock
+int Random(int n); // a uniform integer from 0 to n - 1
 
 // Test seam: a fixed seed, or the exact values that the next draws return.
 namespace RandomSeam {

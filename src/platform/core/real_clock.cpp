@@ -18,7 +18,7 @@ namespace {
 // own deadline, to the kernel's timer slack, and wakes the same poll.
 class RealClockTimer : public ClockTimer {
 public:
-    RealClockTimer(const Clock& clock, std::function<void()> onTick) : onTick_(std::move(onTick)), clock_(clock) {}
+    RealClockTimer(const Clock& clock, std::function<void()> onTick) : onTick_(std::move(onTick)), clock_(clock) { }
     ~RealClockTimer() override
     {
         notifier_.reset();

@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <utility>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -23,27 +23,21 @@ constexpr qsizetype ReadChunk = 4096;
 [[noreturn]] void raise(int err)
 {
     switch (err) {
-    case ENOENT:
-        throw EInOutError(QStringLiteral("File not found"));
-    case ENOTDIR:
-        throw EInOutError(QStringLiteral("Path not found"));
+    case ENOENT: throw EInOutError(QStringLiteral("File not found"));
+    case ENOTDIR: throw EInOutError(QStringLiteral("Path not found"));
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case ENXIO: // a socket, or a device without its driver
-    case ENODEV:
-        throw EInOutError(QStringLiteral("File access denied"));
+    case ENODEV: throw EInOutError(QStringLiteral("File access denied"));
     case EMFILE:
-    case ENFILE:
-        throw EInOutError(QStringLiteral("Too many open files"));
+    case ENFILE: throw EInOutError(QStringLiteral("Too many open files"));
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        throw EInOutError(QStringLiteral("Disk full"));
-    default:
-        throw EInOutError(QString::fromLocal8Bit(std::strerror(err ? err : EIO)));
+    case EFBIG: throw EInOutError(QStringLiteral("Disk full"));
+    default: throw EInOutError(QString::fromLocal8Bit(std::strerror(err ? err : EIO)));
     }
 }
 
@@ -68,7 +62,9 @@ QByteArray folderOf(const QByteArray& path)
 
 } // namespace
 
-TextFile::TextFile(QString fileName) : fileName_(std::move(fileName)) {}
+TextFile::TextFile(QString fileName) : fileName_(std::move(fileName))
+{
+}
 
 TextFile::~TextFile()
 {
@@ -206,8 +202,7 @@ int TextFile::peek()
         const qsizetype chunk = std::min(ReadChunk, left_);
         buffer_.resize(chunk);
         ssize_t n = 0;
-        while (chunk > 0 && (n = ::read(fd_, buffer_.data(), chunk)) < 0 && errno == EINTR) {
-        }
+        while (chunk > 0 && (n = ::read(fd_, buffer_.data(), chunk)) < 0 && errno == EINTR) { }
         if (n < 0) {
             const int err = errno;
             Close();

@@ -3,9 +3,9 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
-#include <QWidget>
 #include <QPointer>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 // fontconfig loads its configuration once per process and guards that itself, so Qt's own
 // first call meets the finished configuration, or, if it comes early, loads it alongside.
-FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
+FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); })
+{
+}
 
 FontConfigWarmUp::~FontConfigWarmUp()
 {

@@ -46,9 +46,9 @@ constexpr int MaxTableNesting = 8;
 // not count; a closing tag closes the innermost open element of its name.
 bool shallowEnough(const QByteArray& html)
 {
-    static const QList<QByteArray> uncounted = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                                                "meta", "param", "source", "track", "wbr", "p", "li", "dt",
-                                                "dd", "tr", "td", "th", "option"};
+    static const QList<QByteArray> uncounted = {"area", "base", "br",    "col",    "embed", "hr",    "img", "input",
+                                                "link", "meta", "param", "source", "track", "wbr",   "p",   "li",
+                                                "dt",   "dd",   "tr",    "td",     "th",    "option"};
     QList<QByteArray> open;
     int tables = 0;
     for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
@@ -83,8 +83,8 @@ bool shallowEnough(const QByteArray& html)
 } // namespace
 
 THelpViewer::THelpViewer()
-    : browser_(new QTextBrowser), contents_(new QPushButton(tr("&Sisällys"))),
-      back_(new QPushButton(tr("&Takaisin"))), forward_(new QPushButton(tr("&Eteenpäin")))
+    : browser_(new QTextBrowser), contents_(new QPushButton(tr("&Sisällys"))), back_(new QPushButton(tr("&Takaisin"))),
+      forward_(new QPushButton(tr("&Eteenpäin")))
 {
     setWindowTitle(caption());
     resize(640, 480);
@@ -111,21 +111,20 @@ void THelpViewer::showHelp(const QString& file, const QString& topic)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
-        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei löydy.").arg(shown),
-                   caption(), QMessageBox::Warning);
+        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei löydy.").arg(shown), caption(),
+                   QMessageBox::Warning);
         return;
     }
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly)) {
-        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei voi lukea.").arg(shown),
-                   caption(), QMessageBox::Warning);
+        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei voi lukea.").arg(shown), caption(),
+                   QMessageBox::Warning);
         return;
     }
     const QByteArray html = source.read(MaxHelpSize + 1);
     if (html.size() > MaxHelpSize || !shallowEnough(html)) {
-        MessageBox(QApplication::activeWindow(),
-                   tr("Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.").arg(shown), caption(),
-                   QMessageBox::Warning);
+        MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.").arg(shown),
+                   caption(), QMessageBox::Warning);
         return;
     }
 

@@ -83,7 +83,9 @@ void TImage::mousePressEvent(QMouseEvent* event)
 }
 
 // The second press of a double click is not a press, so a double click clicks once.
-void TImage::mouseDoubleClickEvent(QMouseEvent*) {}
+void TImage::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -3,7 +3,9 @@
 
 #include <QPainter>
 
-TImageList::TImageList(QObject* owner) : QObject(owner) {}
+TImageList::TImageList(QObject* owner) : QObject(owner)
+{
+}
 
 void TImageList::Clear()
 {

@@ -290,9 +290,10 @@ void TLCDLabel::paintEvent(QPaintEvent*)
         for (int column = 0; column < noOfChars_; ++column) {
             const qsizetype index = qsizetype(line) * noOfChars_ + column;
             const QChar character = index < caption_.size() ? caption_.at(index) : QChar(u' ');
-            paintCell(canvas,
-                      QPoint(first + column * (cellWidth() + charSpacing_), first + line * (cellHeight() + lineSpacing_)),
-                      character, ratio);
+            paintCell(
+                canvas,
+                QPoint(first + column * (cellWidth() + charSpacing_), first + line * (cellHeight() + lineSpacing_)),
+                character, ratio);
         }
     }
     canvas.end();
@@ -319,9 +320,7 @@ void TLCDLabel::paintCell(QPainter& canvas, QPoint origin, QChar character, qrea
 void TLCDLabel::paintDot(QPainter& canvas, const QRect& dot, int cut, const QColor& color) const
 {
     switch (pixelShape_) {
-    case TPixelShape::Square:
-        canvas.fillRect(dot, color);
-        break;
+    case TPixelShape::Square: canvas.fillRect(dot, color); break;
     case TPixelShape::Round:
         canvas.setBrush(color);
         canvas.drawEllipse(dot);

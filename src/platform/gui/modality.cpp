@@ -36,7 +36,6 @@ private:
     QEventLoop& loop_;
 };
 
-
 } // namespace
 
 Modality::Hook Modality::setHook(Hook h)

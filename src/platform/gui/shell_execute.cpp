@@ -14,7 +14,8 @@ void ShellExecute(QWidget* /*parent: the browser has its own window*/, const QSt
         return;
     const QUrl url(target, QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
         return;
     if (recorder)
         recorder(url);

@@ -15,16 +15,13 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
     case Qt::Key_Escape:
     case Qt::Key_Backspace:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return c;
+    case Qt::Key_Backtab: return c;
     case Qt::Key_Delete:
-    case Qt::Key_Insert:
-        return std::nullopt;
-    default:
-        break;
+    case Qt::Key_Insert: return std::nullopt;
+    default: break;
     }
-    const bool controlLetter = (event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A &&
-                               event.key() <= Qt::Key_Z;
+    const bool controlLetter =
+        (event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
     if (c.category() == QChar::Other_Control && !(controlLetter && c.unicode() < 0x20))
         return std::nullopt;
     return c;
