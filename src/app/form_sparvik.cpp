@@ -50,7 +50,7 @@ QFrame* makePanel(QWidget* parent, const QRect& geometry)
     return panel;
 }
 
-TImage* makePicture(QWidget* parent, int left, int top, const QImage& picture)
+TImage* makePicture(QWidget* parent, int left, int top, const BitmapResource& picture)
 {
     auto* image = new TImage(parent);
     image->move(left, top);
@@ -171,10 +171,10 @@ void TFormSparvik::createPlayingField(QWidget* client)
 
     MediaPlayer = new TMediaPlayer(this);
 
-    const QImage background = LoadBitmapResource(QStringLiteral("BACKGROUND"));
+    const BitmapResource background(QStringLiteral("BACKGROUND"));
     Image1 = makePicture(field, 0, 0, background);
     Image2 = makePicture(field, 255, 0, background);
-    ImageLogo = makePicture(field, 8, 8, LoadBitmapResource(QStringLiteral("LOGO")));
+    ImageLogo = makePicture(field, 8, 8, BitmapResource(QStringLiteral("LOGO")));
     ImageLogo->OnClick = [this](QObject* sender) { MenuAboutClick(sender); };
 
     LCDLabelScore = new TLCDLabel(field);

@@ -35,9 +35,9 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
         update();
         return;
     }
-    const QImage lit = LoadBitmapResource(litName, devicePixelRatioF());
-    const QImage dark = LoadBitmapResource(darkName, devicePixelRatioF());
-    resize(lit.deviceIndependentSize().toSize());
+    const BitmapResource lit(litName, devicePixelRatioF());
+    const BitmapResource dark(darkName, devicePixelRatioF());
+    resize(lit.Size());
     FImages->SetSize(width(), height());
     FImages->Add(dark);
     FImages->Add(lit);

@@ -34,7 +34,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     ImageHall->move(8, 8);
     ImageHall->SetAutoSize(true);
     ImageHall->SetTransparent(true);
-    ImageHall->SetPicture(LoadBitmapResource(QStringLiteral("HALLOFFAME")));
+    ImageHall->SetPicture(BitmapResource(QStringLiteral("HALLOFFAME")));
     ImageHall->setAccessibleName(QStringLiteral("Hall of Fame"));
 
     HC = new THiScore(this);

@@ -88,7 +88,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     Image1 = new TImage(this);
     Image1->move(112, 12);
     Image1->SetAutoSize(true);
-    Image1->SetPicture(LoadBitmapResource(QStringLiteral("LOGO")));
+    Image1->SetPicture(BitmapResource(QStringLiteral("LOGO")));
     Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Label1 = label(this, QStringLiteral("Visit Sparvik's Homepage in URL"), QRect(80, 186, 163, 13));

@@ -49,7 +49,12 @@ private slots:
             QCOMPARE(dense.size(), size * 2);
             QCOMPARE(dense.devicePixelRatio(), 2.0);
             QCOMPARE(dense.deviceIndependentSize(), QSizeF(size));
+            // Known from the header alone, before the pixels are decoded.
+            QCOMPARE(BitmapResource(name, ratio).Size(), size);
         }
+        const BitmapResource lazy(name, 1);
+        QCOMPARE(lazy.Size(), size);
+        QCOMPARE(lazy.Image(), single);
         // The same drawing: halved, it comes close to the ordinary picture.
         const QImage halved = LoadBitmapResource(name, 2)
                                   .convertToFormat(QImage::Format_RGB32)
@@ -76,6 +81,13 @@ private slots:
         QFETCH(qreal, ratio);
         try {
             LoadBitmapResource(QStringLiteral("Xl"), ratio);
+            QFAIL("no error");
+        } catch (const EResNotFound& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Resource Xl not found"));
+        }
+        // Raised where the bitmap is named, not later where it is first drawn.
+        try {
+            BitmapResource(QStringLiteral("Xl"), ratio);
             QFAIL("no error");
         } catch (const EResNotFound& e) {
             QCOMPARE(e.Message(), QStringLiteral("Resource Xl not found"));

@@ -45,20 +45,58 @@ const QHash<QString, QString>& bitmapPaths(bool doubleSize)
 
 QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
 {
-    const bool doubleSize = devicePixelRatio > 1;
-    const QString path = bitmapPaths(doubleSize).value(name.toLower());
-    // The BMP reader alone: guessing the format would load every image plugin first.
-    QImageReader reader(path, QByteArrayLiteral("bmp"));
-    reader.setAutoDetectImageFormat(false);
-    QImage image;
-    if (path.isEmpty() || !reader.read(&image))
-        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
-    if (doubleSize)
-        image.setDevicePixelRatio(2);
-    return image;
+    return BitmapResource(name, devicePixelRatio).Image();
 }
 
 QImage LoadBitmapResource(const QString& name)
 {
-    return LoadBitmapResource(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+    return BitmapResource(name).Image();
+}
+
+namespace {
+
+// The BMP reader alone: guessing the format would load every image plugin first.
+void openBitmap(QImageReader& reader, const QString& path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
+}
+
+[[noreturn]] void notFound(const QString& name)
+{
+    throw EResNotFound(QStringLiteral("Resource %1 not found").arg(name));
+}
+
+} // namespace
+
+BitmapResource::BitmapResource(const QString& name, qreal devicePixelRatio) : state_(std::make_shared<State>())
+{
+    const bool doubleSize = devicePixelRatio > 1;
+    state_->name = name;
+    state_->path = bitmapPaths(doubleSize).value(name.toLower());
+    state_->ratio = doubleSize ? 2 : 1;
+    QImageReader reader;
+    openBitmap(reader, state_->path);
+    const QSize pixels = state_->path.isEmpty() ? QSize() : reader.size();
+    if (!pixels.isValid())
+        notFound(name);
+    state_->size = pixels / state_->ratio;
+}
+
+BitmapResource::BitmapResource(const QString& name) : BitmapResource(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1)
+{
+}
+
+const QImage& BitmapResource::Image() const
+{
+    State& state = *state_;
+    if (state.image.isNull()) {
+        QImageReader reader;
+        openBitmap(reader, state.path);
+        if (!reader.read(&state.image))
+            notFound(state.name);
+        state.image.setDevicePixelRatio(state.ratio);
+    }
+    return state.image;
 }

@@ -11,9 +11,18 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     resize(105, 105);
 }
 
+QImage& TImage::picture()
+{
+    if (pending_) {
+        picture_ = pending_->Image().convertToFormat(QImage::Format_RGB32);
+        pending_.reset();
+    }
+    return picture_;
+}
+
 QImage& TImage::Canvas()
 {
-    if (picture_.isNull()) {
+    if (picture().isNull()) {
         const qreal ratio = devicePixelRatioF();
         picture_ = QImage(size() * ratio, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(ratio);
@@ -24,7 +33,16 @@ QImage& TImage::Canvas()
 
 void TImage::SetPicture(const QImage& picture)
 {
+    pending_.reset();
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    fitToPicture();
+    update();
+}
+
+void TImage::SetPicture(const BitmapResource& picture)
+{
+    pending_ = picture;
+    picture_ = QImage();
     fitToPicture();
     update();
 }
@@ -45,13 +63,17 @@ void TImage::SetTransparent(bool transparent)
 
 void TImage::fitToPicture()
 {
-    if (autoSize_ && !picture_.isNull())
+    if (!autoSize_)
+        return;
+    if (pending_)
+        resize(pending_->Size());
+    else if (!picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
 }
 
 void TImage::Paint()
 {
-    if (picture_.isNull())
+    if (picture().isNull())
         return;
     QPainter painter(this);
     // A picture whose ratio is not the screen's is scaled: smoothly, so it stays clean.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/gui/bitmap_resources.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 // The toolkit's picture control. Its picture is also its drawing surface: a fixed bitmap
 // set with SetPicture, or, when none was set, a white surface made at its first use with
@@ -19,6 +22,8 @@ public:
     QImage& Canvas();
     // Copies the bitmap; with AutoSize the control takes the bitmap's size.
     void SetPicture(const QImage& picture);
+    // The same, decoding the bitmap when the control first draws or hands out its canvas.
+    void SetPicture(const BitmapResource& picture);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     // Transparent drawing leaves out every pixel of the picture's bottom-left colour.
@@ -39,8 +44,10 @@ protected:
 
 private:
     void fitToPicture();
+    QImage& picture();
 
     QImage picture_;
+    std::optional<BitmapResource> pending_;
     bool autoSize_ = false;
     bool transparent_ = false;
     bool pressed_ = false;
