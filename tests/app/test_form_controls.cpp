@@ -58,6 +58,7 @@ class TestFormControls : public QObject {
 private slots:
     void isLaidOutAsDesigned_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(8, 8, 249, 105);
@@ -66,6 +67,7 @@ private slots:
         QTest::newRow("Green") << "Green" << QRect(176, 75, 33, 21);
         QTest::newRow("Yellow") << "Yellow" << QRect(216, 75, 33, 21);
         QTest::newRow("OKBtn") << "OKBtn" << QRect(95, 124, 75, 25);
+        // clang-format on
     }
     void isLaidOutAsDesigned()
     {
@@ -100,17 +102,15 @@ private slots:
 
     void theBoxesOfferTheKeysAndStartOnTheDefaults_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QColor>("ground");
-        QTest::newRow("Red") << "Red"
-                             << "Z" << Colors::clRed;
-        QTest::newRow("Blue") << "Blue"
-                              << "X" << Colors::clBlue;
-        QTest::newRow("Green") << "Green"
-                               << "C" << Colors::clLime;
-        QTest::newRow("Yellow") << "Yellow"
-                                << "V" << Colors::clYellow;
+        QTest::newRow("Red") << "Red" << "Z" << Colors::clRed;
+        QTest::newRow("Blue") << "Blue" << "X" << Colors::clBlue;
+        QTest::newRow("Green") << "Green" << "C" << Colors::clLime;
+        QTest::newRow("Yellow") << "Yellow" << "V" << Colors::clYellow;
+        // clang-format on
     }
     void theBoxesOfferTheKeysAndStartOnTheDefaults()
     {
@@ -160,6 +160,7 @@ private slots:
 
     void closesByOkEnterOrTheCloseBoxButNotEscape_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<int>("result");
@@ -168,6 +169,7 @@ private slots:
         QTest::newRow("Enter on the mode") << "enter-radio" << true << int(QDialog::Accepted);
         QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
         QTest::newRow("Escape") << "escape" << false << int(QDialog::Rejected);
+        // clang-format on
     }
     void closesByOkEnterOrTheCloseBoxButNotEscape()
     {

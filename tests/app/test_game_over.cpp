@@ -84,10 +84,12 @@ private slots:
 
     void beforeTheFirstTop10AnyPositiveScoreOpensTheHallOfFame_data()
     {
+        // clang-format off
         QTest::addColumn<int>("tenth");
         QTest::addColumn<bool>("entry");
         QTest::newRow("the file's table qualifies") << 0 << true;
         QTest::newRow("the file's table does not") << 5 << false;
+        // clang-format on
     }
     void beforeTheFirstTop10AnyPositiveScoreOpensTheHallOfFame()
     {
@@ -137,14 +139,13 @@ private slots:
 
     void onlyAMemoryGameResetsTheLevelLabels_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("after");
-        QTest::newRow("Memory") << "Memory"
-                                << "1";
-        QTest::newRow("Speedy") << "Speedy"
-                                << "7";
-        QTest::newRow("Twisted") << "Twisted"
-                                 << "7";
+        QTest::newRow("Memory") << "Memory" << "1";
+        QTest::newRow("Speedy") << "Speedy" << "7";
+        QTest::newRow("Twisted") << "Twisted" << "7";
+        // clang-format on
     }
     void onlyAMemoryGameResetsTheLevelLabels()
     {

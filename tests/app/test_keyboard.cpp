@@ -51,12 +51,14 @@ private slots:
 
     void keysThatEndTheGame_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::newRow("capital Z") << "Z";
         QTest::newRow("Enter") << "\r";
         QTest::newRow("space") << " ";
         QTest::newRow("Escape") << "\x1b";
         QTest::newRow("unbound letter") << "q";
+        // clang-format on
     }
     void keysThatEndTheGame()
     {
@@ -78,6 +80,7 @@ private slots:
     // Under X11 Delete types "\x7f", but no character on the original platform.
     void aKeyEndsTheGameExactlyWhenItTypesACharacter_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("ends");
@@ -89,6 +92,7 @@ private slots:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
         QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << true;
+        // clang-format on
     }
     void aKeyEndsTheGameExactlyWhenItTypesACharacter()
     {
@@ -112,42 +116,20 @@ private slots:
 
     void bindingsAreReadAtEachCharacter_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("red");
         QTest::addColumn<QString>("blue");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("scoreAfter"); // "" when the game ended
-        QTest::newRow("digit") << "Z"
-                               << "1"
-                               << "1z"
-                               << "02";
-        QTest::newRow("star") << "Z"
-                              << "*"
-                              << "*z"
-                              << "02";
-        QTest::newRow("lower-case binding") << "Z"
-                                            << "q"
-                                            << "qz"
-                                            << "02";
-        QTest::newRow("same text: red wins") << "Z"
-                                             << "Z"
-                                             << "z"
-                                             << "";
-        QTest::newRow("empty binding matches nothing") << "Z"
-                                                       << ""
-                                                       << "x"
-                                                       << "";
-        QTest::newRow("two letters match nothing") << "Z"
-                                                   << "XX"
-                                                   << "x"
-                                                   << "";
-        QTest::newRow("Ä matched by Ä") << "Z"
-                                        << "Ä"
-                                        << "Äz"
-                                        << "02";
-        QTest::newRow("Ä not matched by ä") << "Z"
-                                            << "Ä"
-                                            << "ä"
-                                            << "";
+        QTest::newRow("digit") << "Z" << "1" << "1z" << "02";
+        QTest::newRow("star") << "Z" << "*" << "*z" << "02";
+        QTest::newRow("lower-case binding") << "Z" << "q" << "qz" << "02";
+        QTest::newRow("same text: red wins") << "Z" << "Z" << "z" << "";
+        QTest::newRow("empty binding matches nothing") << "Z" << "" << "x" << "";
+        QTest::newRow("two letters match nothing") << "Z" << "XX" << "x" << "";
+        QTest::newRow("Ä matched by Ä") << "Z" << "Ä" << "Äz" << "02";
+        QTest::newRow("Ä not matched by ä") << "Z" << "Ä" << "ä" << "";
+        // clang-format on
     }
     void bindingsAreReadAtEachCharacter()
     {

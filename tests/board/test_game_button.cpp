@@ -44,17 +44,15 @@ private slots:
 
     void colours_data()
     {
+        // clang-format off
         QTest::addColumn<TVari>("vari");
         QTest::addColumn<QString>("lit");
         QTest::addColumn<QString>("dark");
-        QTest::newRow("red") << TVari::Red << "RL"
-                             << "RD";
-        QTest::newRow("blue") << TVari::Blue << "BL"
-                              << "BD";
-        QTest::newRow("green") << TVari::Green << "GL"
-                               << "GD";
-        QTest::newRow("yellow") << TVari::Yellow << "YL"
-                                << "YD";
+        QTest::newRow("red") << TVari::Red << "RL" << "RD";
+        QTest::newRow("blue") << TVari::Blue << "BL" << "BD";
+        QTest::newRow("green") << TVari::Green << "GL" << "GD";
+        QTest::newRow("yellow") << TVari::Yellow << "YL" << "YD";
+        // clang-format on
     }
     void colours()
     {
@@ -94,15 +92,13 @@ private slots:
 
     void aMissingBitmapIsReportedByName_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("lit");
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("message");
-        QTest::newRow("lit") << "xl"
-                             << "rd"
-                             << "Resource xl not found";
-        QTest::newRow("dark") << "rl"
-                              << "Xd"
-                              << "Resource Xd not found";
+        QTest::newRow("lit") << "xl" << "rd" << "Resource xl not found";
+        QTest::newRow("dark") << "rl" << "Xd" << "Resource Xd not found";
+        // clang-format on
     }
     void aMissingBitmapIsReportedByName()
     {

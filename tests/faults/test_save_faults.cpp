@@ -55,14 +55,13 @@ class TestSaveFaults : public QObject {
 private slots:
     void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("full disk") << "full disk"
-                                   << "Disk full";
-        QTest::newRow("read-only file") << "read-only file"
-                                        << "File access denied";
-        QTest::newRow("folder refusing writes") << "read-only folder"
-                                                << "File access denied";
+        QTest::newRow("full disk") << "full disk" << "Disk full";
+        QTest::newRow("read-only file") << "read-only file" << "File access denied";
+        QTest::newRow("folder refusing writes") << "read-only folder" << "File access denied";
+        // clang-format on
     }
     void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves()
     {

@@ -20,14 +20,13 @@ class TestWithoutSound : public QObject {
 private slots:
     void aRecordIsTakenWhateverTheSound_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("report");
-        QTest::newRow("claps.wav missing") << "missing"
-                                           << "Cannot play %1: the file does not exist.";
-        QTest::newRow("claps.wav no wave") << "damaged"
-                                           << "Cannot play %1: it is not a wave file.";
-        QTest::newRow("no sound device") << "no device"
-                                         << "";
+        QTest::newRow("claps.wav missing") << "missing" << "Cannot play %1: the file does not exist.";
+        QTest::newRow("claps.wav no wave") << "damaged" << "Cannot play %1: it is not a wave file.";
+        QTest::newRow("no sound device") << "no device" << "";
+        // clang-format on
     }
     void aRecordIsTakenWhateverTheSound()
     {

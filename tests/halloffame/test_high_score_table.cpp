@@ -123,42 +123,30 @@ private slots:
 
     void splitFields_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separators");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<int>("count");
-        QTest::newRow("name and score") << "Ann|57"
-                                        << "|" << QStringList{"Ann", "57"} << 2;
-        QTest::newRow("no separator") << "Ann 57"
-                                      << "|" << QStringList{"Ann 57", ""} << 2;
-        QTest::newRow("empty line") << ""
-                                    << "|" << QStringList{"", ""} << 2;
-        QTest::newRow("separator first") << "|57"
-                                         << "|" << QStringList{"", "57"} << 2;
-        QTest::newRow("separator last") << "Ann|"
-                                        << "|" << QStringList{"Ann", ""} << 2;
-        QTest::newRow("two separators") << "A|B|57"
-                                        << "|" << QStringList{"A", "B", "57"} << 3;
-        QTest::newRow("two in a row") << "A||57"
-                                      << "|" << QStringList{"A", "", "57"} << 3;
-        QTest::newRow("no separators cuts at semicolons") << "a;b"
-                                                          << "" << QStringList{"a", "b"} << 2;
-        QTest::newRow("no separators, nothing to cut") << "ab"
-                                                       << "" << QStringList{"ab"} << 1;
-        QTest::newRow("separators in turn") << "a,b;c"
-                                            << ",;" << QStringList{"a", "b", "c"} << 3;
-        QTest::newRow("a skipped slot shows after the next cut") << "a;c"
-                                                                 << ",;" << QStringList{"a", "", "c"} << 3;
-        QTest::newRow("padded to one past the separators") << "abc"
-                                                           << ",;" << QStringList{"abc", "", ""} << 3;
+        QTest::newRow("name and score") << "Ann|57" << "|" << QStringList{"Ann", "57"} << 2;
+        QTest::newRow("no separator") << "Ann 57" << "|" << QStringList{"Ann 57", ""} << 2;
+        QTest::newRow("empty line") << "" << "|" << QStringList{"", ""} << 2;
+        QTest::newRow("separator first") << "|57" << "|" << QStringList{"", "57"} << 2;
+        QTest::newRow("separator last") << "Ann|" << "|" << QStringList{"Ann", ""} << 2;
+        QTest::newRow("two separators") << "A|B|57" << "|" << QStringList{"A", "B", "57"} << 3;
+        QTest::newRow("two in a row") << "A||57" << "|" << QStringList{"A", "", "57"} << 3;
+        QTest::newRow("no separators cuts at semicolons") << "a;b" << "" << QStringList{"a", "b"} << 2;
+        QTest::newRow("no separators, nothing to cut") << "ab" << "" << QStringList{"ab"} << 1;
+        QTest::newRow("separators in turn") << "a,b;c" << ",;" << QStringList{"a", "b", "c"} << 3;
+        QTest::newRow("a skipped slot shows after the next cut") << "a;c" << ",;" << QStringList{"a", "", "c"} << 3;
+        QTest::newRow("padded to one past the separators") << "abc" << ",;" << QStringList{"abc", "", ""} << 3;
         QString cuts500, cuts501;
         for (int i = 0; i < 500; ++i)
             cuts500 += "x|";
         cuts501 = cuts500 + "x|";
-        QTest::newRow("500 cuts and the rest") << cuts500 + "end"
-                                               << "|" << QStringList(500, "x") + QStringList{"end"} << 501;
-        QTest::newRow("501 cuts drop the rest") << cuts501 + "end"
-                                                << "|" << QStringList(501, "x") << 501;
+        QTest::newRow("500 cuts and the rest") << cuts500 + "end" << "|" << QStringList(500, "x") + QStringList{"end"} << 501;
+        QTest::newRow("501 cuts drop the rest") << cuts501 + "end" << "|" << QStringList(501, "x") << 501;
+        // clang-format on
     }
     void splitFields()
     {
@@ -175,22 +163,24 @@ private slots:
     // show whether they were cleared.
     void loads_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("rows");
         const QByteArray ten = tableFile(Standard);
         QTest::newRow("ten lines") << ten << Standard;
         QTest::newRow("no final line end") << ten.chopped(2) << Standard;
-        QTest::newRow("ctrl-z after line 4")
-            << tableFile(Standard.mid(0, 4)) + "\x1a" + tableFile(Standard.mid(4)) << Standard.mid(0, 4) + blankRows(6);
+        QTest::newRow("ctrl-z after line 4") << tableFile(Standard.mid(0, 4)) + "\x1a" + tableFile(Standard.mid(4))
+                                             << Standard.mid(0, 4) + blankRows(6);
         QTest::newRow("eleven lines") << ten + "K|1\r\n" << Standard;
         QTest::newRow("ten lines and an empty one") << ten + "\r\n" << Standard;
         QTest::newRow("empty file") << QByteArray() << blankRows(10);
-        QTest::newRow("lines ended by lf alone")
-            << QByteArray("A|30\nB|20\nC|10\n") << QStringList{"A|30\nB"} + blankRows(9);
+        QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\nC|10\n")
+                                                 << QStringList{"A|30\nB"} + blankRows(9);
         QTest::newRow("line shapes") << QByteArray("Ann|57\r\nno bar\r\n\r\n|5\r\nEd|\r\nA|B|3\r\nF||2\r\n")
                                      << QStringList{"Ann|57", "no bar|", "|", "|5", "Ed|", "A|B", "F|"} + blankRows(3);
         QTest::newRow("single bytes") << QByteArray("\xC4\xE4nekoski|7\r\n")
                                       << QStringList{QString::fromUtf8("Äänekoski|7")} + blankRows(9);
+        // clang-format on
     }
     void loads()
     {
@@ -217,6 +207,7 @@ private slots:
 
     void placeOf_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<int>("score");
         QTest::addColumn<int>("place");
@@ -230,6 +221,7 @@ private slots:
         QTest::newRow("below the tenth") << standard << 4 << 0;
         QTest::newRow("empty table") << QList<int>(10, 0) << 0 << 1;
         QTest::newRow("negative below zero") << QList<int>(10, 0) << -1 << 0;
+        // clang-format on
     }
     void placeOf()
     {
@@ -242,11 +234,13 @@ private slots:
 
     void insertScore_data()
     {
+        // clang-format off
         QTest::addColumn<int>("place");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("at 1") << 1 << QStringList{"New|95"} + Standard.mid(0, 9);
         QTest::newRow("at 3") << 3 << Standard.mid(0, 2) + QStringList{"New|95"} + Standard.mid(2, 7);
         QTest::newRow("at 10") << 10 << Standard.mid(0, 9) + QStringList{"New|95"};
+        // clang-format on
     }
     void insertScore()
     {
@@ -311,20 +305,17 @@ private slots:
 
     void theNameFieldTakesOnlyWhatTheFileCanHold_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("name");
-        QTest::newRow("typed separator") << "A|B"
-                                         << ""
-                                         << "AB";
+        QTest::newRow("typed separator") << "A|B" << "" << "AB";
         QTest::newRow("typed outside the code page") << QString::fromUtf8("ŁA€") << "" << QString::fromUtf8("A€");
-        QTest::newRow("pasted separator and controls") << ""
-                                                       << "X|Y\tZ\r\nW\x1a\x01\x7f\u0085."
-                                                       << "XYZW.";
+        QTest::newRow("pasted separator and controls")
+            << "" << "X|Y\tZ\r\nW\x1a\x01\x7f\u0085." << "XYZW.";
         QTest::newRow("pasted outside the code page") << "" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód");
-        QTest::newRow("pasted into the middle") << "Ann"
-                                                << "|x|"
-                                                << "Annx";
+        QTest::newRow("pasted into the middle") << "Ann" << "|x|" << "Annx";
+        // clang-format on
     }
     void theNameFieldTakesOnlyWhatTheFileCanHold()
     {
@@ -376,10 +367,12 @@ private slots:
     // Run as root too: the mode bits decide, not only what the system would allow.
     void aReadOnlyTableIsRefusedAndKept_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("locked");
         QTest::addColumn<int>("mode");
         QTest::newRow("read-only file") << "t.kvx" << 0444;
         QTest::newRow("read-only folder") << "." << 0555;
+        // clang-format on
     }
     void aReadOnlyTableIsRefusedAndKept()
     {
@@ -417,6 +410,7 @@ private slots:
     // Two games on one data folder: the second one's table stands for the other instance.
     void aRecordIsPlacedAgainstTheFileAsItIsAtConfirmation_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<int>("mine");
         QTest::addColumn<int>("theirs");
@@ -430,6 +424,7 @@ private slots:
         QTest::newRow("equal to the new tenth: not inserted")
             << QList<int>{90, 80, 70, 60, 50, 40, 30, 20, 10, 5} << 7 << 7
             << QStringList{"A|90", "B|80", "C|70", "D|60", "E|50", "F|40", "G|30", "H|20", "I|10", "They|7"};
+        // clang-format on
     }
     void aRecordIsPlacedAgainstTheFileAsItIsAtConfirmation()
     {
@@ -502,6 +497,7 @@ private slots:
 
     void aScoreThatIsNoNumberFailsTheComparison_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("lowestScoreError");
@@ -516,12 +512,11 @@ private slots:
                                                     << "'' is not a valid integer value";
         QByteArray row2 = tableFile(Standard);
         row2.replace("B|80", "B|x");
-        QTest::newRow("row 2, not reached") << row2 << 95 << ""
-                                            << "";
-        QTest::newRow("row 2, reached") << row2 << 85 << ""
-                                        << "'x' is not a valid integer value";
+        QTest::newRow("row 2, not reached") << row2 << 95 << "" << "";
+        QTest::newRow("row 2, reached") << row2 << 85 << "" << "'x' is not a valid integer value";
         QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\n") << 5 << ""
                                                  << "'30\nB' is not a valid integer value";
+        // clang-format on
     }
     void aScoreThatIsNoNumberFailsTheComparison()
     {

@@ -95,14 +95,13 @@ private slots:
 
     void aHelpFileThatCannotBeOpenedIsReportedAndTheGameGoesOn_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "Puuttuu.hlp"
-                                 << "Ohjetiedostoa %1 ei löydy.";
-        QTest::newRow("folder") << "Kansio.hlp"
-                                << "Ohjetiedostoa %1 ei löydy.";
-        QTest::newRow("unreadable") << "Lukittu.hlp"
-                                    << "Ohjetiedostoa %1 ei voi lukea.";
+        QTest::newRow("missing") << "Puuttuu.hlp" << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("folder") << "Kansio.hlp" << "Ohjetiedostoa %1 ei löydy.";
+        QTest::newRow("unreadable") << "Lukittu.hlp" << "Ohjetiedostoa %1 ei voi lukea.";
+        // clang-format on
     }
     void aHelpFileThatCannotBeOpenedIsReportedAndTheGameGoesOn()
     {
@@ -134,21 +133,21 @@ private slots:
     // instead; nesting up to the limits, and paragraphs that the next one closes, still show.
     void aHelpFileTooLargeOrNestedTooDeepIsReported_data()
     {
+        // clang-format off
         const auto repeat = [](const QByteArray& part, int times) { return part.repeated(times); };
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<bool>("shown");
         QTest::newRow("100 000 nested divs") << repeat("<div>", 100000) << false;
         QTest::newRow("40 unclosed nested tables") << repeat("<table><tr><td>x", 40) << false;
-        QTest::newRow("9 nested tables") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9)
-                                         << false;
+        QTest::newRow("9 nested tables") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9) << false;
         // in html and body: 65 deep
         QTest::newRow("63 nested spans") << repeat("<span>", 63) + "x" + repeat("</span>", 63) << false;
         QTest::newRow("over 1 MiB") << "<p>" + QByteArray(1024 * 1024, 'x') + "</p>" << false;
-        QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8)
-                                         << true;
+        QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8) << true;
         QTest::newRow("62 nested spans") << repeat("<span>", 62) + "x" + repeat("</span>", 62) << true;
         QTest::newRow("1000 unclosed paragraphs and items")
             << "<ul>" + repeat("<li><p>x<br>", 1000) + "</ul><img src=\"x.png\"/>" << true;
+        // clang-format on
     }
     void aHelpFileTooLargeOrNestedTooDeepIsReported()
     {
@@ -176,6 +175,7 @@ private slots:
 
     void theShippedHelpReadsInLightAndDarkThemes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("help");
         QTest::addColumn<QPalette>("palette");
         // A dark theme as desktops ship it: light text on dark grounds, a bright link colour.
@@ -194,6 +194,7 @@ private slots:
             QTest::addRow("%s, light", qPrintable(help)) << resources.filePath(help) << QApplication::palette();
             QTest::addRow("%s, dark", qPrintable(help)) << resources.filePath(help) << dark;
         }
+        // clang-format on
     }
 
     // In every shipped help, headings, table headers, links and body text stand out from

@@ -61,6 +61,7 @@ class TestLcdLabel : public QObject {
 private slots:
     void sizesItselfToItsSettings_data()
     {
+        // clang-format off
         QTest::addColumn<int>("chars");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("pixelSize");
@@ -69,8 +70,8 @@ private slots:
         QTest::newRow("score, two characters") << 2 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 52);
         QTest::newRow("score, three characters") << 3 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(98, 52);
         QTest::newRow("two lines") << 2 << 2 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 88);
-        QTest::newRow("single pixels, no spacing")
-            << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
+        QTest::newRow("single pixels, no spacing") << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
+        // clang-format on
     }
     void sizesItselfToItsSettings()
     {
@@ -127,6 +128,7 @@ private slots:
 
     void showsTheCaptionLeftAlignedAndCut_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("chars");
         QTest::addColumn<QList<QStringList>>("cells");
@@ -137,6 +139,7 @@ private slots:
         QTest::newRow("three cells") << "L70" << 3 << QList<QStringList>{Ell, Seven, Zero};
         QTest::newRow("empty") << "" << 2 << QList<QStringList>{Blank, Blank};
         QTest::newRow("no dots for it: unlit") << "\u00e97" << 2 << QList<QStringList>{Blank, Seven};
+        // clang-format on
     }
     void showsTheCaptionLeftAlignedAndCut()
     {
@@ -154,11 +157,13 @@ private slots:
 
     void drawsGroundBorderAndDotShapes_data()
     {
+        // clang-format off
         QTest::addColumn<int>("shape");
         QTest::addColumn<bool>("cornerLit");
         QTest::newRow("shaped: corners cut") << int(TLCDLabel::TPixelShape::Shaped) << false;
         QTest::newRow("square") << int(TLCDLabel::TPixelShape::Square) << true;
         QTest::newRow("round") << int(TLCDLabel::TPixelShape::Round) << false;
+        // clang-format on
     }
     void drawsGroundBorderAndDotShapes()
     {

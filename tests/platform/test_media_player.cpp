@@ -79,6 +79,7 @@ private slots:
 
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // null: no file at all
         QTest::addColumn<QString>("problem");
@@ -86,25 +87,24 @@ private slots:
         QTest::newRow("folder") << "sounds" << QByteArray() << "the file does not exist";
         QTest::newRow("empty") << "empty.wav" << QByteArray("") << "it is not a wave file";
         QTest::newRow("text") << "text.wav" << QByteArray("hello, world\r\n") << "it is not a wave file";
-        QTest::newRow("riff but not wave")
-            << "avi.wav" << QByteArray("RIFF\x04\0\0\0AVI ", 12) << "it is not a wave file";
+        QTest::newRow("riff but not wave") << "avi.wav" << QByteArray("RIFF\x04\0\0\0AVI ", 12)
+                                           << "it is not a wave file";
         QTest::newRow("compressed") << "mp3.wav" << wave(fmtChunk(0x55, 16) + chunk("data", "xx"))
                                     << "its sound is not plain PCM audio";
         QTest::newRow("odd sample size") << "12bit.wav" << wave(fmtChunk(1, 12) + chunk("data", "xx"))
                                          << "its sound is not plain PCM audio";
-        QTest::newRow("short format") << "short.wav" << wave(chunk("fmt ", "\x01\0\x01\0"))
-                                      << "its sound format is damaged";
-        QTest::newRow("data before format")
-            << "order.wav" << wave(chunk("data", "xx") + fmtChunk(1, 16)) << "it has no sound format";
+        QTest::newRow("short format") << "short.wav" << wave(chunk("fmt ", "\x01\0\x01\0")) << "its sound format is damaged";
+        QTest::newRow("data before format") << "order.wav" << wave(chunk("data", "xx") + fmtChunk(1, 16))
+                                            << "it has no sound format";
         QTest::newRow("no data") << "nodata.wav" << wave(fmtChunk(1, 16)) << "it holds no sound data";
         QTest::newRow("cut in a chunk") << "cut.wav" << wave(fmtChunk(1, 16)).left(30) << "its sound format is damaged";
         QByteArray chunks = fmtChunk(1, 16);
         for (int i = 0; i < 40; ++i)
             chunks += chunk("junk", "");
-        QTest::newRow("chunk after chunk")
-            << "junk.wav" << wave(chunks + chunk("data", "xx")) << "it holds no sound data";
+        QTest::newRow("chunk after chunk") << "junk.wav" << wave(chunks + chunk("data", "xx")) << "it holds no sound data";
         // Sparse: its header, then zeros to 4 GiB, which read as empty chunks without end.
         QTest::newRow("4 GiB") << "huge.wav" << wave(fmtChunk(1, 16)) + QByteArray(1, '\0') << "it is too large";
+        // clang-format on
     }
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy()
     {

@@ -25,6 +25,7 @@ private slots:
     // the two corners where the edge colours meet.
     void paintsBorderBevelsAndFace_data()
     {
+        // clang-format off
         QTest::addColumn<int>("border");
         QTest::addColumn<int>("outer");
         QTest::addColumn<int>("inner");
@@ -35,20 +36,18 @@ private slots:
         const QColor light = Colors::clBtnHighlight();
         const QColor dark = Colors::clBtnShadow();
         const QColor face = Colors::clNavy;
-        QTest::newRow("outer raised") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvRaised)
-                                      << int(TPanel::TBevelCut::bvNone) << QList<QColor>{light, face}
-                                      << QList<QColor>{dark, face} << dark << dark;
+        QTest::newRow("outer raised") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvRaised) << int(TPanel::TBevelCut::bvNone)
+                                      << QList<QColor>{light, face} << QList<QColor>{dark, face} << dark << dark;
         QTest::newRow("outer lowered, inner raised")
-            << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvLowered)
-            << int(TPanel::TBevelCut::bvRaised) << QList<QColor>{dark, light, face} << QList<QColor>{light, dark, face}
-            << light << light;
+            << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvLowered) << int(TPanel::TBevelCut::bvRaised)
+            << QList<QColor>{dark, light, face} << QList<QColor>{light, dark, face} << light << light;
         QTest::newRow("border, outer raised, inner lowered")
-            << int(TPanel::TBorderStyle::bsSingle) << int(TPanel::TBevelCut::bvRaised)
-            << int(TPanel::TBevelCut::bvLowered) << QList<QColor>{Colors::clBlack, light, dark, face}
-            << QList<QColor>{Colors::clBlack, dark, light, face} << Colors::clBlack << Colors::clBlack;
-        QTest::newRow("flat") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvNone)
-                              << int(TPanel::TBevelCut::bvNone) << QList<QColor>{face} << QList<QColor>{face} << face
-                              << face;
+            << int(TPanel::TBorderStyle::bsSingle) << int(TPanel::TBevelCut::bvRaised) << int(TPanel::TBevelCut::bvLowered)
+            << QList<QColor>{Colors::clBlack, light, dark, face} << QList<QColor>{Colors::clBlack, dark, light, face}
+            << Colors::clBlack << Colors::clBlack;
+        QTest::newRow("flat") << int(TPanel::TBorderStyle::bsNone) << int(TPanel::TBevelCut::bvNone) << int(TPanel::TBevelCut::bvNone)
+                              << QList<QColor>{face} << QList<QColor>{face} << face << face;
+        // clang-format on
     }
     void paintsBorderBevelsAndFace()
     {

@@ -16,48 +16,25 @@ private slots:
 
     void onlyWebAddressesReachTheBrowser_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("opened"); // empty: refused
-        QTest::newRow("https") << "open"
-                               << "https://sparvik.example/"
-                               << "https://sparvik.example/";
-        QTest::newRow("http with path") << "open"
-                                        << "http://sparvik.example/uusin?v=2.2#lataa"
+        QTest::newRow("https") << "open" << "https://sparvik.example/" << "https://sparvik.example/";
+        QTest::newRow("http with path") << "open" << "http://sparvik.example/uusin?v=2.2#lataa"
                                         << "http://sparvik.example/uusin?v=2.2#lataa";
-        QTest::newRow("verb in capitals") << "OPEN"
-                                          << "https://sparvik.example/"
-                                          << "https://sparvik.example/";
-        QTest::newRow("scheme in capitals") << "open"
-                                            << "HTTPS://sparvik.example/"
-                                            << "https://sparvik.example/";
-        QTest::newRow("other verb") << "print"
-                                    << "https://sparvik.example/"
-                                    << "";
-        QTest::newRow("local file") << "open"
-                                    << "file:///etc/passwd"
-                                    << "";
-        QTest::newRow("bare path") << "open"
-                                   << "/usr/bin/xterm"
-                                   << "";
-        QTest::newRow("relative name") << "open"
-                                       << "claps.wav"
-                                       << "";
-        QTest::newRow("other scheme") << "open"
-                                      << "javascript:alert(1)"
-                                      << "";
-        QTest::newRow("mail") << "open"
-                              << "mailto:tiimi@sparvik.example"
-                              << "";
-        QTest::newRow("no host") << "open"
-                                 << "https:///polku"
-                                 << "";
-        QTest::newRow("empty") << "open"
-                               << ""
-                               << "";
-        QTest::newRow("malformed") << "open"
-                                   << "https://spar vik.example/"
-                                   << "";
+        QTest::newRow("verb in capitals") << "OPEN" << "https://sparvik.example/" << "https://sparvik.example/";
+        QTest::newRow("scheme in capitals") << "open" << "HTTPS://sparvik.example/" << "https://sparvik.example/";
+        QTest::newRow("other verb") << "print" << "https://sparvik.example/" << "";
+        QTest::newRow("local file") << "open" << "file:///etc/passwd" << "";
+        QTest::newRow("bare path") << "open" << "/usr/bin/xterm" << "";
+        QTest::newRow("relative name") << "open" << "claps.wav" << "";
+        QTest::newRow("other scheme") << "open" << "javascript:alert(1)" << "";
+        QTest::newRow("mail") << "open" << "mailto:tiimi@sparvik.example" << "";
+        QTest::newRow("no host") << "open" << "https:///polku" << "";
+        QTest::newRow("empty") << "open" << "" << "";
+        QTest::newRow("malformed") << "open" << "https://spar vik.example/" << "";
+        // clang-format on
     }
     void onlyWebAddressesReachTheBrowser()
     {

@@ -50,6 +50,7 @@ class TestTextFile : public QObject {
 private slots:
     void readsLines_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("cr lf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
@@ -61,21 +62,16 @@ private slots:
         QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("lf alone is a character") << QByteArray("a\nb\nc\n") << QStringList{"a\nb\nc\n"};
         QTest::newRow("lf cr") << QByteArray("a\n\rb") << QStringList{"a\n", "b"};
-        QTest::newRow("ctrl-z after a line") << QByteArray("a\r\nb\r\n\x1a"
-                                                           "c\r\n")
-                                             << QStringList{"a", "b"};
-        QTest::newRow("ctrl-z inside a line") << QByteArray("ab\x1a"
-                                                            "cd\r\n")
-                                              << QStringList{"ab"};
-        QTest::newRow("ctrl-z first") << QByteArray("\x1a"
-                                                    "a\r\n")
-                                      << QStringList{};
+        QTest::newRow("ctrl-z after a line") << QByteArray("a\r\nb\r\n\x1a" "c\r\n") << QStringList{"a", "b"};
+        QTest::newRow("ctrl-z inside a line") << QByteArray("ab\x1a" "cd\r\n") << QStringList{"ab"};
+        QTest::newRow("ctrl-z first") << QByteArray("\x1a" "a\r\n") << QStringList{};
         QTest::newRow("single bytes") << QByteArray("\xC4\xE4nekoski|7\r\n")
                                       << QStringList{QString::fromUtf8("Äänekoski|7")};
         // Lines across the reading buffer's edges, the CR LF split between two reads.
         const QByteArray big(4095, 'x');
         QTest::newRow("cr lf across a buffer edge") << big + "\r\ny" << QStringList{QString(big), "y"};
         QTest::newRow("long line") << QByteArray(10000, 'z') + "\r\n" << QStringList{QString(10000, u'z')};
+        // clang-format on
     }
     void readsLines()
     {
@@ -89,11 +85,13 @@ private slots:
     // A file longer than the cap ends after its last line end within it.
     void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("tail"); // ends at the cap, then one byte past it
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("a line across the cap") << QByteArray("b\r\nccc") << QStringList{"a", "b"};
         QTest::newRow("cr lf split by the cap") << QByteArray("b\r") << QStringList{"a", "b"};
         QTest::newRow("no line end at all") << QByteArray() << QStringList{};
+        // clang-format on
     }
     void aFileLongerThanTheCapEndsAtItsLastLineEndWithinIt()
     {
@@ -166,21 +164,17 @@ private slots:
 
     void openingErrors_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("writing");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read a missing file") << false << "missing.txt"
-                                             << "File not found";
-        QTest::newRow("read a folder") << false << "sub"
-                                       << "File access denied";
-        QTest::newRow("read in a missing folder") << false << "nowhere/t.txt"
-                                                  << "File not found";
-        QTest::newRow("read under a file") << false << "t.txt/x"
-                                           << "Path not found";
-        QTest::newRow("write a folder") << true << "sub"
-                                        << "File access denied";
-        QTest::newRow("write in a missing folder") << true << "nowhere/t.txt"
-                                                   << "File not found";
+        QTest::newRow("read a missing file") << false << "missing.txt" << "File not found";
+        QTest::newRow("read a folder") << false << "sub" << "File access denied";
+        QTest::newRow("read in a missing folder") << false << "nowhere/t.txt" << "File not found";
+        QTest::newRow("read under a file") << false << "t.txt/x" << "Path not found";
+        QTest::newRow("write a folder") << true << "sub" << "File access denied";
+        QTest::newRow("write in a missing folder") << true << "nowhere/t.txt" << "File not found";
+        // clang-format on
     }
     void openingErrors()
     {
@@ -198,6 +192,7 @@ private slots:
     // Checked by the mode bits too: root may write anything, yet a read-only table stays so.
     void readOnlyTargetsAreRefusedAndKept_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("lockedPath");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("existing");
@@ -205,6 +200,7 @@ private slots:
         QTest::newRow("file only its group may write") << "t.txt" << 0464 << true;
         QTest::newRow("read-only folder") << "." << 0555 << true;
         QTest::newRow("new file in a read-only folder") << "." << 0555 << false;
+        // clang-format on
     }
     void readOnlyTargetsAreRefusedAndKept()
     {

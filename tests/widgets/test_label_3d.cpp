@@ -128,6 +128,7 @@ private slots:
     // The colour up and left of the bar, on it, and down and right of it.
     void drawsEachLook_data()
     {
+        // clang-format off
         QTest::addColumn<int>("bevel");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("shadowSize");
@@ -136,17 +137,16 @@ private slots:
         QTest::addColumn<QColor>("lower");
         const QColor gray = Colors::clGrayText();
         QTest::newRow("none") << int(TLabel3DBevel::bvNone) << true << 3 << Ground << Face << Ground;
-        QTest::newRow("none, disabled: unchanged")
-            << int(TLabel3DBevel::bvNone) << false << 3 << Ground << Face << Ground;
+        QTest::newRow("none, disabled: unchanged") << int(TLabel3DBevel::bvNone) << false << 3 << Ground << Face << Ground;
         QTest::newRow("lowered") << int(TLabel3DBevel::bvLowered) << true << 3 << Dark << Face << Light;
         QTest::newRow("lowered, disabled") << int(TLabel3DBevel::bvLowered) << false << 3 << Ground << gray << Light;
         QTest::newRow("raised") << int(TLabel3DBevel::bvRaised) << true << 3 << Light << Face << Dark;
         QTest::newRow("raised, disabled") << int(TLabel3DBevel::bvRaised) << false << 3 << Ground << gray << Dark;
         QTest::newRow("shadow") << int(TLabel3DBevel::bvShadow) << true << 3 << Ground << Face << Dark;
         QTest::newRow("shadow, disabled") << int(TLabel3DBevel::bvShadow) << false << 3 << Ground << gray << Dark;
-        QTest::newRow("raised, size 0: the face covers all")
-            << int(TLabel3DBevel::bvRaised) << true << 0 << Ground << Face << Ground;
+        QTest::newRow("raised, size 0: the face covers all") << int(TLabel3DBevel::bvRaised) << true << 0 << Ground << Face << Ground;
         QTest::newRow("raised, size 1") << int(TLabel3DBevel::bvRaised) << true << 1 << Light << Face << Dark;
+        // clang-format on
     }
     void drawsEachLook()
     {
@@ -228,6 +228,7 @@ private slots:
     // whatever the vertical alignment says; the horizontal alignment places each line.
     void breaksWordsAndStartsAtTheTop_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("wordWrap");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("shift"); // of the lines against left alignment, in eighths of the spare width
@@ -237,6 +238,7 @@ private slots:
         QTest::newRow("word wrap on, bottom") << true << int(Qt::AlignLeft | Qt::AlignBottom) << 0;
         QTest::newRow("right, bottom") << false << int(Qt::AlignRight | Qt::AlignBottom) << 8;
         QTest::newRow("centre, centre") << false << int(Qt::AlignCenter) << 4;
+        // clang-format on
     }
     void breaksWordsAndStartsAtTheTop()
     {
@@ -314,10 +316,12 @@ private slots:
 
     void anEmptyCaptionDrawsOnlyTheBackground_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("transparent");
         QTest::addColumn<QColor>("shows");
         QTest::newRow("opaque: its own colour") << false << Ground;
         QTest::newRow("transparent: what lies under it") << true << Colors::clYellow;
+        // clang-format on
     }
     void anEmptyCaptionDrawsOnlyTheBackground()
     {
