@@ -7,6 +7,8 @@
 #include "platform/gui/modality.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -20,11 +22,14 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setErrorReporter([this](const QString& message) { ShowException(message); });
     // Names the desktop entry, where a Wayland compositor finds the icon and the name.
     setDesktopFileName(QStringLiteral("sparvik"));
-    // The shipped icon on every window, in the sizes of title bars and task switchers; the
-    // pictures are read only when a window hands them to the window system.
+    // The shipped icon on every window, in the sizes of title bars and task switchers. Read
+    // by the PNG reader alone: a file name would have every image plugin loaded to guess it.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/sparvik.png").arg(size), QSize(size, size));
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/hicolor/%1x%1/apps/sparvik.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
+    }
     setWindowIcon(icon);
 }
 
