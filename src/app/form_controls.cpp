@@ -2,6 +2,7 @@
 #include "app/form_controls.h"
 
 #include "platform/gui/click_binding.h"
+#include "platform/gui/deferred_creation.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/modality.h"
@@ -83,7 +84,12 @@ TFormControls::TFormControls(QWidget* owner)
     setWindowTitle(tr("Ohjaimet"));
     setFont(defaultFont());
     setFixedClientSize(this, 266, 162);
+    SetPositionScreenCenter(this);
+    DeferredCreation::later([this] { createControls(); });
+}
 
+void TFormControls::createControls()
+{
     RadioGroup1 = new TRadioGroup(this);
     RadioGroup1->setGeometry(8, 8, 249, 105);
     RadioGroup1->SetCaption(tr(" Valitse ohjain "));
@@ -106,8 +112,6 @@ TFormControls::TFormControls(QWidget* owner)
     OKBtn->setGeometry(95, 124, 75, 25);
     OKBtn->setDefault(true);
     BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
-
-    SetPositionScreenCenter(this);
 }
 
 void TFormControls::OKBtnClick(QObject*)

@@ -16,15 +16,18 @@ class TFormControls : public QDialog {
 public:
     explicit TFormControls(QWidget* owner = nullptr);
 
-    TRadioGroup* RadioGroup1;
-    QComboBox* Red;
-    QComboBox* Blue;
-    QComboBox* Green;
-    QComboBox* Yellow;
-    QPushButton* OKBtn;
+    TRadioGroup* RadioGroup1 = nullptr;
+    QComboBox* Red = nullptr;
+    QComboBox* Blue = nullptr;
+    QComboBox* Green = nullptr;
+    QComboBox* Yellow = nullptr;
+    QPushButton* OKBtn = nullptr;
 
     void OKBtnClick(QObject* Sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
 };

@@ -16,6 +16,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/click_binding.h"
+#include "platform/gui/deferred_creation.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -100,8 +101,6 @@ TFormSparvik::TFormSparvik(QWidget* parent) : QMainWindow(parent)
     ImageLogo->setAccessibleName(QStringLiteral("Sparvik"));
     ImageLogo->setAccessibleDescription(tr("Tietoja Sparvikista"));
     LCDLabelScore->setAccessibleTitle(tr("Pisteet"));
-    LabelLevel->setAccessibleDescription(tr("Taso"));
-    LabelLKM->setAccessibleDescription(tr("Nappeja painettavana"));
     Napit->setAccessibleName(tr("Napit"));
 
     FormCreate(this);
@@ -193,13 +192,22 @@ void TFormSparvik::createPlayingField(QWidget* client)
     LCDLabelScore->SetNoOfChars(2);
     LCDLabelScore->SetCaption(QStringLiteral("00"));
 
+    // Shown in Memory games only, and clear of the other controls, so that they may be
+    // built once the splash is on the screen.
+    DeferredCreation::later([this, field] { createMemoryLabels(field); });
+
+    Napit = new TPB(field);
+    Napit->setGeometry(0, 127, 510, 116);
+}
+
+void TFormSparvik::createMemoryLabels(QWidget* field)
+{
     Label1 = makeMemoryLabel(field, 8, 74, tr("Taso:"), 21);
     LabelLevel = makeMemoryLabel(field, 88, 72, QStringLiteral("1"), 24);
     Label2 = makeMemoryLabel(field, 8, 96, tr("Nappeja painettavana:"), 21);
     LabelLKM = makeMemoryLabel(field, 248, 96, QStringLiteral("1"), 24);
-
-    Napit = new TPB(field);
-    Napit->setGeometry(0, 127, 510, 116);
+    LabelLevel->setAccessibleDescription(tr("Taso"));
+    LabelLKM->setAccessibleDescription(tr("Nappeja painettavana"));
 }
 
 void TFormSparvik::FormCreate(QObject*)

@@ -52,10 +52,10 @@ public:
     TImage* ImageLogo;
     TLCDLabel* LCDLabelScore;
     TPB* Napit;
-    TLabel3D* Label1;
-    TLabel3D* LabelLevel;
-    TLabel3D* Label2;
-    TLabel3D* LabelLKM;
+    TLabel3D* Label1 = nullptr;
+    TLabel3D* LabelLevel = nullptr;
+    TLabel3D* Label2 = nullptr;
+    TLabel3D* LabelLKM = nullptr;
 
     // The selected game mode, a GameMode value; never None.
     int Tag = tagOf(GameMode::Speedy);
@@ -84,6 +84,7 @@ private:
     void createMenu();
     void createCommandPanel(QWidget* client);
     void createPlayingField(QWidget* client);
+    void createMemoryLabels(QWidget* field);
 
     KeyPreview* keyPreview_;
 };

@@ -4,6 +4,7 @@
 #include "app/form_controls.h"
 #include "app/form_sparvik.h"
 #include "halloffame/form_top_ten.h"
+#include "platform/gui/deferred_creation.h"
 #include "shell/form_about.h"
 #include "shell/form_splash.h"
 
@@ -15,11 +16,15 @@ TFormSplash* FormSplash = nullptr;
 
 void createForms()
 {
+    // The hidden windows' controls are built once the splash is on the screen; by the
+    // return every window is whole.
+    DeferredCreation controls;
     FormSparvik = new TFormSparvik;
     FormTopTen = new TFormTopTen(FormSparvik);
     FormAbout = new TFormAbout(FormSparvik);
     FormControls = new TFormControls(FormSparvik);
     FormSplash = new TFormSplash(FormSparvik);
+    controls.finish();
 }
 
 void destroyForms()

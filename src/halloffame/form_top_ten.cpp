@@ -4,6 +4,7 @@
 #include "halloffame/high_score_table.h"
 #include "modes/game_mode.h"
 #include "platform/gui/bitmap_resources.h"
+#include "platform/gui/deferred_creation.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -29,12 +30,18 @@ TFormTopTen::TFormTopTen(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Colors::clWhite);
     setPalette(palette);
+    // A missing picture is an error of the window's creation, so it is looked up now.
+    const BitmapResource hall(QStringLiteral("HALLOFFAME"));
+    DeferredCreation::later([this, hall] { createControls(hall); });
+}
 
+void TFormTopTen::createControls(const BitmapResource& hall)
+{
     ImageHall = new TImage(this);
     ImageHall->move(8, 8);
     ImageHall->SetAutoSize(true);
     ImageHall->SetTransparent(true);
-    ImageHall->SetPicture(BitmapResource(QStringLiteral("HALLOFFAME")));
+    ImageHall->SetPicture(hall);
     ImageHall->setAccessibleName(QStringLiteral("Hall of Fame"));
 
     HC = new THiScore(this);
@@ -47,7 +54,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9, &Label10};
-    QPalette numberPalette = palette;
+    QPalette numberPalette = palette();
     numberPalette.setColor(QPalette::Window, Colors::clNavy);
     numberPalette.setColor(QPalette::WindowText, Colors::clWhite);
     for (int k = 1; k <= THiScore::RowCount; ++k) {

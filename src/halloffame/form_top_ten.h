@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class BitmapResource;
 class QLabel;
 class THiScore;
 class TImage;
@@ -18,18 +19,18 @@ class TFormTopTen : public QDialog {
 public:
     explicit TFormTopTen(QWidget* parent = nullptr);
 
-    TImage* ImageHall;
-    THiScore* HC;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
+    TImage* ImageHall = nullptr;
+    THiScore* HC = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
 
     // Loads the table and, for a score that takes a place, opens the name entry there.
     // Score -1: no score to enter.
@@ -40,4 +41,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls(const BitmapResource& hall);
 };

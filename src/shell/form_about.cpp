@@ -3,6 +3,7 @@
 
 #include "platform/gui/bitmap_resources.h"
 #include "platform/gui/click_binding.h"
+#include "platform/gui/deferred_creation.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/form_bounds.h"
 #include "platform/gui/image_control.h"
@@ -79,7 +80,13 @@ TFormAbout::TFormAbout(QWidget* parent)
     setFont(defaultFont());
     setFixedClientSize(this, 314, 277);
     SetPositionScreenCenter(this);
+    // A missing picture is an error of the window's creation, so it is looked up now.
+    const BitmapResource logo(QStringLiteral("LOGO"));
+    DeferredCreation::later([this, logo] { createControls(logo); });
+}
 
+void TFormAbout::createControls(const BitmapResource& logo)
+{
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setLineWidth(1);
@@ -88,7 +95,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     Image1 = new TImage(this);
     Image1->move(112, 12);
     Image1->SetAutoSize(true);
-    Image1->SetPicture(BitmapResource(QStringLiteral("LOGO")));
+    Image1->SetPicture(logo);
     Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Label1 = label(this, QStringLiteral("Visit Sparvik's Homepage in URL"), QRect(80, 186, 163, 13));

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class BitmapResource;
 class QFrame;
 class QLabel;
 class TImage;
@@ -19,13 +20,13 @@ public:
 
     explicit TFormAbout(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    TImage* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QTextEdit* Memo1;
-    QPushButton* OKBtn;
+    QFrame* Bevel1 = nullptr;
+    TImage* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+    QPushButton* OKBtn = nullptr;
 
     void OKBtnClick(QObject* sender);
     void Label2Click(QObject* sender);
@@ -35,5 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void createControls(const BitmapResource& logo);
+
     bool label2Pressed_ = false;
 };
