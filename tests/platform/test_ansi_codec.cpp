@@ -2,6 +2,8 @@
 #include "platform/core/ansi_codec.h"
 #include "support/test_main.h"
 
+#include <QStringDecoder>
+
 class TestAnsiCodec : public QObject {
     Q_OBJECT
 
@@ -12,7 +14,7 @@ private slots:
         for (int b = 0; b < 256; ++b)
             all[b] = char(b);
         const QString text = fromAnsi(all);
-        QCOMPARE(text.size(), 256);
+        QCOMPARE(text, QStringDecoder("windows-1252").decode(all)); // the desktop's own table
         QCOMPARE(toAnsi(text), all);
     }
 
