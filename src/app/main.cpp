@@ -4,8 +4,7 @@
 #include "app/forms.h"
 #include "platform/core/language.h"
 #include "platform/gui/application.h"
-#include "platform/gui/font_config_warm_up.h"
-#include "platform/gui/session_bus_warm_up.h"
+#include "platform/gui/start_up_warm_up.h"
 #include "shell/form_splash.h"
 #include "shell/help_file.h"
 
@@ -14,8 +13,7 @@ int main(int argc, char** argv)
     // Before anything else: the game opens its files by relative names.
     if (!DataFolder().enter())
         return 1;
-    const FontConfigWarmUp fonts;
-    const SessionBusWarmUp bus;
+    const StartUpWarmUp warmUp;
     TApplication app(argc, argv);
     // Chosen once: the game keeps no settings, so every run asks the desktop again.
     Language::install(Language::fromDesktop());
