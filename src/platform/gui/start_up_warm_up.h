@@ -6,9 +6,8 @@
 // Work that the start-up would otherwise wait for in the middle of building the windows,
 // done on threads of its own while the application starts: reading the font
 // configuration, which the first text measured needs, and connecting to the session bus,
-// which the desktop's accessibility bridge does when the first widget changes (where no
-// bus address is set, that includes an attempt to start a bus). Made before the
-// application object, ended (joined) after it.
+// which the desktop's accessibility bridge does when the first widget changes, where the
+// bus is there to be reached. Made before the application object, ended (joined) after it.
 class StartUpWarmUp {
 public:
     StartUpWarmUp();
