@@ -4,7 +4,6 @@
 #include "click_binding.h"
 #include "deferred_creation.h"
 #include "fonts.h"
-#include "form_bounds.h"
 #include "modality.h"
 #include "radio_group.h"
 #include "system_colors.h"
@@ -83,7 +82,7 @@ TFormControls::TFormControls(QWidget* owner)
 {
     setWindowTitle(tr("Ohjaimet"));
     setFont(defaultFont());
-    setFixedClientSize(this, 266, 162);
+    setFixedSize(266, 162);
     setPositionScreenCenter(this);
     DeferredCreation::later([this] { createControls(); });
 }

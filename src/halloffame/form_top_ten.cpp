@@ -4,7 +4,6 @@
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
 #include "fonts.h"
-#include "form_bounds.h"
 #include "game_mode.h"
 #include "high_score_table.h"
 #include "image_control.h"
@@ -24,7 +23,7 @@ TFormTopTen::TFormTopTen(QWidget* parent)
                   | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
-    setFixedClientSize(this, 243, 318);
+    setFixedSize(243, 318);
     setFont(defaultFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -5,7 +5,6 @@
 #include "click_binding.h"
 #include "deferred_creation.h"
 #include "fonts.h"
-#include "form_bounds.h"
 #include "image_control.h"
 #include "modality.h"
 #include "shell_execute.h"
@@ -78,7 +77,7 @@ TFormAbout::TFormAbout(QWidget* parent)
 {
     setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(defaultFont());
-    setFixedClientSize(this, 314, 277);
+    setFixedSize(314, 277);
     setPositionScreenCenter(this);
     // A missing picture is an error of the window's creation, so it is looked up now.
     const BitmapResource logo(QStringLiteral("LOGO"));

@@ -14,7 +14,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
 {
     // Closing the splash must never end the program, whatever else is on screen.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedClientSize(this, 266, 175);
+    setFixedSize(266, 175);
     move(391, 266);
     keepOnScreen(this);
 

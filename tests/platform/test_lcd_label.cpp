@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("score, two characters") << 2 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 52);
         QTest::newRow("score, three characters") << 3 << 1 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(98, 52);
         QTest::newRow("two lines") << 2 << 2 << int(TLCDLabel::TPixelSize::pix4x4) << 1 << QSize(70, 88);
-        QTest::newRow("single pixels, no spacing") << 4 << 1 << int(TLCDLabel::TPixelSize::pix1x1) << 0 << QSize(4 * 5 + 3 * 4 + 18, 7 + 18);
+        QTest::newRow("small dots, no spacing") << 4 << 1 << int(TLCDLabel::TPixelSize::pix2x2) << 0 << QSize(4 * 10 + 3 * 4 + 18, 14 + 18);
         // clang-format on
     }
     void sizesItselfToItsSettings()
@@ -162,7 +162,6 @@ private slots:
         QTest::addColumn<bool>("cornerLit");
         QTest::newRow("shaped: corners cut") << int(TLCDLabel::TPixelShape::Shaped) << false;
         QTest::newRow("square") << int(TLCDLabel::TPixelShape::Square) << true;
-        QTest::newRow("round") << int(TLCDLabel::TPixelShape::Round) << false;
         // clang-format on
     }
     void drawsGroundBorderAndDotShapes()
@@ -187,14 +186,10 @@ private slots:
         QCOMPARE(image.pixelColor(First + 4, First + 1), Colors::clBlack);
         QCOMPARE(image.pixelColor(First + 1, First + 4), Colors::clBlack);
 
-        // The top-left dot of "7" is lit, the one below it unlit. Round dots are smoothed
-        // at their rim, so only their middle and corners are exact.
+        // The top-left dot of "7" is lit, the one below it unlit.
         for (int dy : {0, 1, 2, 3})
             for (int dx : {0, 1, 2, 3}) {
                 const bool corner = (dx == 0 || dx == 3) && (dy == 0 || dy == 3);
-                const bool rim = !corner && (dx == 0 || dx == 3 || dy == 0 || dy == 3);
-                if (rim && shape == int(TLCDLabel::TPixelShape::Round))
-                    continue;
                 const bool lit = !corner || cornerLit;
                 QCOMPARE(image.pixelColor(First + dx, First + dy) == Colors::clLime, lit);
                 QCOMPARE(image.pixelColor(First + dx, First + Pitch + dy) == Colors::clNavy, lit);

@@ -21,7 +21,6 @@ public:
     // The default error box: the message, the application's title, an error icon.
     void ShowException(const QString& message);
 
-    const QString& HelpFile() const { return helpFile_; }
     void SetHelpFile(const QString& path) { helpFile_ = path; }
     // Opens the help file in the help viewer at its contents, then jumps to the topic
     // (an anchor) unless it is empty. A missing file is the viewer's to report.

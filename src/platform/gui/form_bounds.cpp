@@ -104,11 +104,6 @@ int formTop(const QWidget* window)
     return window->frameGeometry().y();
 }
 
-void setFixedClientSize(QWidget* window, int width, int height)
-{
-    window->setFixedSize(width, height);
-}
-
 void centerOnScreen(QWidget* window)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -30,6 +30,3 @@ void centerOnScreen(QWidget* window);
 // corner inside, so that its caption stays within reach. Every place given above goes
 // through this; a window's first showing, where the frame becomes known, is checked again.
 void keepOnScreen(QWidget* window);
-
-// A fixed client area (the window cannot be resized by the player).
-void setFixedClientSize(QWidget* window, int width, int height);

@@ -281,10 +281,6 @@ void TLCDLabel::paintEvent(QPaintEvent*)
     canvas.fillRect(QRect(all.left(), all.bottom() - border + 1, all.width(), border), lit);
     canvas.fillRect(QRect(all.right() - border + 1, all.top(), border, all.height()), lit);
 
-    if (pixelShape_ == TPixelShape::Round) {
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setPen(Qt::NoPen);
-    }
     const int first = BorderWidth + borderSpace_;
     for (int line = 0; line < textLines_; ++line) {
         for (int column = 0; column < noOfChars_; ++column) {
@@ -321,10 +317,6 @@ void TLCDLabel::paintDot(QPainter& canvas, const QRect& dot, int cut, const QCol
 {
     switch (pixelShape_) {
     case TPixelShape::Square: canvas.fillRect(dot, color); break;
-    case TPixelShape::Round:
-        canvas.setBrush(color);
-        canvas.drawEllipse(dot);
-        break;
     case TPixelShape::Shaped:
         canvas.fillRect(dot.adjusted(cut, 0, -cut, 0), color);
         canvas.fillRect(dot.adjusted(0, cut, 0, -cut), color);

@@ -16,10 +16,10 @@ class TLCDLabel : public QWidget {
     Q_OBJECT
 
 public:
-    // The side of one dot in screen pixels.
-    enum class TPixelSize { pix1x1, pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8 };
+    // The side of one dot in screen pixels: the display's default and the score's.
+    enum class TPixelSize { pix2x2 = 2, pix4x4 = 4 };
     // Shaped dots are squares with their corners cut.
-    enum class TPixelShape { Square, Round, Shaped };
+    enum class TPixelShape { Square, Shaped };
 
     explicit TLCDLabel(QWidget* parent = nullptr);
 
@@ -33,35 +33,24 @@ public:
     void setAccessibleTitle(const QString& title);
     void SetNoOfChars(int count);
 
-    int TextLines() const { return textLines_; }
     void SetTextLines(int lines);
-    TPixelSize PixelSize() const { return pixelSize_; }
     void SetPixelSize(TPixelSize size);
-    int PixelSpacing() const { return pixelSpacing_; }
     void SetPixelSpacing(int spacing);
-    TPixelShape PixelShape() const { return pixelShape_; }
     void SetPixelShape(TPixelShape shape);
-    int CharSpacing() const { return charSpacing_; }
     void SetCharSpacing(int spacing);
-    int LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(int spacing);
-    int BorderSpace() const { return borderSpace_; }
     void SetBorderSpace(int space);
 
-    const QColor& BackGround() const { return backGround_; }
     void SetBackGround(const QColor& color);
-    const QColor& BorderColor() const { return borderColor_; }
     void SetBorderColor(const QColor& color);
-    const QColor& PixelOn() const { return pixelOn_; }
     void SetPixelOn(const QColor& color);
-    const QColor& PixelOff() const { return pixelOff_; }
     void SetPixelOff(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int dotSide() const { return static_cast<int>(pixelSize_) + 1; }
+    int dotSide() const { return static_cast<int>(pixelSize_); }
     int cellWidth() const;
     int cellHeight() const;
     // Sizes the display to its settings and asks for a redraw.

@@ -16,7 +16,6 @@
 namespace {
 
 Modality::Hook hook;
-int openModals = 0;
 const char* const CenterProperty = "sparvikScreenCenter";
 
 // Ends the nested loop when its window hides.
@@ -43,11 +42,6 @@ Modality::Hook Modality::setHook(Hook h)
     return std::exchange(hook, std::move(h));
 }
 
-int Modality::depth()
-{
-    return openModals;
-}
-
 void setPositionScreenCenter(QWidget* window)
 {
     window->setProperty(CenterProperty, true);
@@ -65,10 +59,6 @@ int ShowModal(QWidget* window)
     if (dialog)
         dialog->setResult(0);
 
-    ++openModals;
-    struct Leave {
-        ~Leave() { --openModals; }
-    } leave;
     // Placed again once shown, now that the frame is known.
     const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
     if (hook) {

@@ -15,8 +15,6 @@ using Hook = std::function<void(QWidget* window)>;
 // Installs the hook (an empty one: modal windows run their own loops again); returns the
 // hook it replaces, so that a test can put that back.
 Hook setHook(Hook hook);
-// The number of modal windows open right now.
-int depth();
 } // namespace Modality
 
 // Marks a window to be centred on the screen at its next showing; the mark is used up

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int BevelWidth = 1;
+
 // One bevel, width rings deep, shrinking the rectangle. The top and left edges take the
 // top colour; the bottom and right edges, corners included, the bottom colour.
 void frame3D(QPainter& painter, QRect& rect, TPanel::TBevelCut cut, int width)
@@ -51,14 +53,6 @@ void TPanel::SetBevelOuter(TBevelCut cut)
     }
 }
 
-void TPanel::SetBevelWidth(int width)
-{
-    if (width != bevelWidth_) {
-        bevelWidth_ = width;
-        update();
-    }
-}
-
 void TPanel::SetBorderStyle(TBorderStyle style)
 {
     if (style != borderStyle_) {
@@ -85,8 +79,8 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         rect.adjust(1, 1, -1, -1);
     }
-    frame3D(painter, rect, bevelOuter_, bevelWidth_);
-    frame3D(painter, rect, bevelInner_, bevelWidth_);
+    frame3D(painter, rect, bevelOuter_, BevelWidth);
+    frame3D(painter, rect, bevelInner_, BevelWidth);
     painter.fillRect(rect, color_);
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The desktop toolkit's panel: a flat colour inside an optional single-line border and up to
-// two bevels (outer, then inner, each BevelWidth pixels). Children belong in clientArea():
+// two bevels (outer, then inner, each one pixel wide). Children belong in clientArea():
 // the border is not part of it, so a control placed at 0,0 starts inside the border and
 // one that reaches past the client area is cut at the border. Bevels lie inside the client
 // area and children cover them.
@@ -22,7 +22,6 @@ public:
 
     void SetBevelInner(TBevelCut cut);
     void SetBevelOuter(TBevelCut cut);
-    void SetBevelWidth(int width);
     void SetBorderStyle(TBorderStyle style);
     void SetColor(const QColor& color);
 
@@ -37,7 +36,6 @@ private:
     QWidget* client_;
     TBevelCut bevelInner_ = TBevelCut::bvNone;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
-    int bevelWidth_ = 1;
     TBorderStyle borderStyle_ = TBorderStyle::bsNone;
     QColor color_;
 };
