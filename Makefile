@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build check layers bench fuzz reproducible package deps-run deps-test deps-check deps-bench
+.PHONY: run test build check layers tidy bench fuzz reproducible package deps-run deps-test deps-check deps-bench
 
 run: deps-run
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -40,7 +40,14 @@ check: deps-check
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(SANITIZER_ENV) $(SOAK_SIZES) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cmake --build $(CHECK_DIR) --target layers
-	@$(MAKE) --no-print-directory fuzz reproducible package
+	@$(MAKE) --no-print-directory tidy fuzz reproducible package
+
+# clang-tidy over src/ with .clang-tidy, on the compile commands of the ordinary build; any
+# finding fails. About two minutes on two cores, most of it the static analyzer.
+tidy: deps-check build
+	run-clang-tidy-14 -quiet -j $(JOBS) -p $(BUILD_DIR) '$(CURDIR)/src/' > $(BUILD_DIR)/tidy.log 2>&1 \
+	  || { grep -A4 -E 'warning:|error:' $(BUILD_DIR)/tidy.log; exit 1; }
+	@echo "clang-tidy: src/ is clean"
 
 # Fuzzes the table reader for FUZZ_SECONDS from the committed seeds (clang's libFuzzer).
 FUZZ_DIR ?= build-fuzz

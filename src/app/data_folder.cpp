@@ -50,7 +50,7 @@ bool DataFolder::enter()
     }
     // A folder the player made read-only stays untouched, even for root; the game still
     // runs, and a record then fails to save with "File access denied".
-    struct stat st;
+    struct stat st { };
     if (::access(path_.constData(), W_OK) != 0 || ::stat(path_.constData(), &st) != 0 || !(st.st_mode & S_IWUSR)) {
         say("sparvik: the data folder %s is read-only: records cannot be saved\n", path_.constData());
     } else {
@@ -83,7 +83,7 @@ bool DataFolder::make() const
 {
     for (qsizetype slash = path_.indexOf('/', 1);; slash = path_.indexOf('/', slash + 1)) {
         const QByteArray folder = slash < 0 ? path_ : path_.left(slash);
-        struct stat st;
+        struct stat st { };
         if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
             return false;
         if (slash < 0)
@@ -95,7 +95,7 @@ void DataFolder::putInPlace(const char* name, bool replaceShorter) const
 {
     QFile shipped(QStringLiteral(":/firstrun/") + QLatin1String(name));
     const QByteArray target = path_ + '/' + name;
-    struct stat st;
+    struct stat st { };
     if (::lstat(target.constData(), &st) == 0
         && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
         return;

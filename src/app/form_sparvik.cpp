@@ -110,7 +110,7 @@ TFormSparvik::~TFormSparvik() = default;
 
 void TFormSparvik::createMenu()
 {
-    auto addItem = [this](QMenu* menu, const QString& caption, QKeySequence shortcut,
+    auto addItem = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                           void (TFormSparvik::*handler)(QObject*)) {
         QAction* item = menu->addAction(caption);
         item->setShortcut(shortcut);

@@ -68,7 +68,7 @@ private:
     // A screen reader reads each row as one line: place, name and score ("1. Ann 57").
     void describeRows();
 
-    std::array<THC*, RowCount> rows_;
+    std::array<THC*, RowCount> rows_{};
     QString fileName_ = QStringLiteral("hiscores.txt");
     int pendingPlace_ = 0;
     int pendingScore_ = 0;

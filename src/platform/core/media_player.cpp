@@ -50,7 +50,7 @@ bool devicePresent()
 }
 
 // The whole sound is held in memory while it plays; an applause needs a fraction of this.
-constexpr qint64 MaxWaveSize = 16 * 1024 * 1024;
+constexpr qint64 MaxWaveSize = qint64{16} * 1024 * 1024;
 // A wave file has a handful of chunks before its sound: format, perhaps a list or a fact.
 constexpr int MaxChunksBeforeData = 32;
 

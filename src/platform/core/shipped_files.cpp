@@ -10,7 +10,7 @@ namespace {
 QString find(const QString& name, const QString& installedFolder)
 {
     const QDir program(QCoreApplication::applicationDirPath());
-    const QString beside = program.filePath(name);
+    QString beside = program.filePath(name);
     if (QFileInfo::exists(beside))
         return beside;
     return QDir::cleanPath(program.filePath(installedFolder + QLatin1Char('/') + name));

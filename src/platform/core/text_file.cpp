@@ -82,7 +82,7 @@ void TextFile::Reset()
     const int fd = ::open(QFile::encodeName(fileName_).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         raise(errno);
-    struct stat st;
+    struct stat st { };
     const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EACCES;
     if (err) {
         ::close(fd);
@@ -124,7 +124,7 @@ void TextFile::Rewrite()
 {
     Close();
     const QByteArray path = QFile::encodeName(fileName_);
-    struct stat st;
+    struct stat st { };
     const bool existing = ::stat(path.constData(), &st) == 0;
     if (existing) {
         // Only a regular file is replaced: a device, FIFO or socket under the table's name

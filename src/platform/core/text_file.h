@@ -26,7 +26,7 @@ class TextFile {
 public:
     // Ten table lines need a few hundred bytes; this is far above any table the game wrote,
     // and small enough that reading and showing it stays quick and within memory.
-    static constexpr qsizetype ReadCap = 1024 * 1024;
+    static constexpr qsizetype ReadCap = qsizetype{1024} * 1024;
 
     explicit TextFile(QString fileName);
     ~TextFile();

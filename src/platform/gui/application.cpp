@@ -18,8 +18,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // height, which a desktop's global menu bar would take away. It also spares the
     // question to the session bus whether there is one.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The application takes the style over and deletes it; the analyzer does not see that
+    // and reports a leak at the statement after.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     setStyle(new DeferredIconStyle);
     setErrorReporter([this](const QString& message) { ShowException(message); });
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // Names the desktop entry, where a Wayland compositor finds the icon and the name.
     setDesktopFileName(QStringLiteral("sparvik"));
     // The shipped icon on every window, in the sizes of title bars and task switchers. Read

@@ -33,7 +33,7 @@ QString helpStyle(const QPalette& palette)
 
 // The help is a few kilobytes; a file far larger than that is damaged, and laying it out
 // would hold up the game.
-constexpr qint64 MaxHelpSize = 1024 * 1024;
+constexpr qint64 MaxHelpSize = qint64{1024} * 1024;
 // The text browser lays out nested elements recursively, and nested tables at a cost that
 // triples with every level: 12 take a tenth of a second, 16 a second, a few hundred
 // overflow the stack. The help nests a table once and its other elements a few deep.
