@@ -61,7 +61,7 @@ void TFormTopTen::createControls(const BitmapResource& hall)
         label->setFont(defaultFont());
         label->setAutoFillBackground(true);
         label->setPalette(numberPalette);
-        // Sized to the text, as the labels of the design are (9 by 13, "10." 15 by 13 there).
+        // Sized to its text, as an auto-sized label is.
         label->move(k < 10 ? QPoint(8, 42 + 20 * (k - 1)) : QPoint(3, 222));
         label->resize(QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text()));
         *numbers[k - 1] = label;

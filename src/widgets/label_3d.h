@@ -13,7 +13,7 @@ enum class TLabel3DBevel { bvNone, bvLowered, bvRaised, bvShadow };
 // times, a light and a dark pass moved diagonally and the face on top.
 //
 // The caption is the label's text() and the face colour the palette's WindowText. Drawing
-// follows the toolkit label this one stands in for, not QLabel: words always break at the
+// is not QLabel's: words always break at the
 // label's width, the text always starts at the top (the vertical part of alignment() is
 // kept but not drawn), and the horizontal part of alignment() places each line.
 class TLabel3D : public QLabel {
@@ -31,7 +31,7 @@ public:
     std::uint8_t ShadowSize() const { return shadowSize_; }
     void SetShadowSize(std::uint8_t size);
 
-    // The toolkit label's own properties. Transparent leaves the background unfilled;
+    // The label's own properties. Transparent leaves the background unfilled;
     // AutoSize fits the label to its text whenever the text, the font or one of these
     // settings changes; ShowAccelChar makes "&" underline the next character.
     bool Transparent() const { return transparent_; }

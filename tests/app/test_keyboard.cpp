@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(FormSparvik->Napit->Tag, 0);
     }
 
-    // Under X11 Delete types "\x7f", but no character on the original platform.
+    // Under X11 Delete types "\x7f", which the game takes as no character.
     void aKeyEndsTheGameExactlyWhenItTypesACharacter_data()
     {
         // clang-format off

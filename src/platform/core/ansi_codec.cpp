@@ -14,7 +14,7 @@ struct CodePage {
 
 // Bytes 0x80 to 0x9F; the other bytes are the characters of the same number. The five
 // bytes the code page leaves unassigned stand for the control characters of their number,
-// as the desktop's conversion has them. A table of our own: the general codec library
+// so every byte reads back as itself. A table of our own: the general codec library
 // would bring in about a megabyte for these 32 characters.
 constexpr std::array<char16_t, 32> Bytes80To9F = {
     u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',

@@ -10,8 +10,8 @@
 
 QString fromAnsi(const QByteArray& bytes);
 
-// A character the code page cannot hold becomes "?", as the desktop's own conversion does
-// (the codec library would write Ctrl-Z, which ends a text file).
+// A character the code page cannot hold becomes "?" (a codec library's Ctrl-Z would end
+// a text file).
 QByteArray toAnsi(const QString& text);
 
 bool isAnsiRepresentable(QChar c);

@@ -38,5 +38,5 @@ public:
     static void setCurrent(Clock* clock);
 };
 
-// The blocking pause of the run-time library, on the current clock.
+// A blocking pause on the current clock: no event is handled until it ends.
 void Sleep(int ms);

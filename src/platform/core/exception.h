@@ -4,7 +4,7 @@
 #include <QString>
 #include <exception>
 
-// The platform's errors. Nothing in the game catches them; TApplication shows the message
+// The errors of this layer. Nothing in the game catches them; TApplication shows the message
 // of any that escapes an event handler and goes back to the event loop.
 class Exception : public std::exception {
 public:

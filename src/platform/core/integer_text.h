@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The run-time library's integer conversions. StrToInt takes a decimal integer with an
+// Integer text conversions. StrToInt takes a decimal integer with an
 // optional sign after any leading blanks, within 32 bits; anything else raises
 // EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);

@@ -15,7 +15,7 @@ namespace {
 
 QString installed = Language::Finnish;
 QPointer<QTranslator> game;
-QPointer<QTranslator> toolkit;
+QPointer<QTranslator> qtTexts;
 
 void remove(QPointer<QTranslator>& translator)
 {
@@ -58,7 +58,7 @@ QString Language::fromDesktop()
 void Language::install(const QString& language)
 {
     remove(game);
-    remove(toolkit);
+    remove(qtTexts);
     installed = language;
     // The game's own texts are Finnish: only the other languages have a catalogue.
     if (language != Finnish)
@@ -66,9 +66,9 @@ void Language::install(const QString& language)
     // Qt ships most languages as qtbase_<lang>; a few, Swedish among them, only in the
     // older catalogue of all its modules.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    toolkit = load(QStringLiteral("qtbase_") + language, folder);
-    if (!toolkit)
-        toolkit = load(QStringLiteral("qt_") + language, folder);
+    qtTexts = load(QStringLiteral("qtbase_") + language, folder);
+    if (!qtTexts)
+        qtTexts = load(QStringLiteral("qt_") + language, folder);
 }
 
 QString Language::current()

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-// The toolkit's media player on the wave-audio device: Open readies the file named by
+// A media player on the wave-audio device: Open readies the file named by
 // FileName, Play starts it and returns at once. A file that cannot be played raises
 // EMCIDeviceError at Open, as does one too large to hold while it plays. Without a sound
 // device the player works but stays silent.

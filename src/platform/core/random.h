@@ -3,7 +3,7 @@
 
 #include <vector>
 
-// The run-time library's uniform generator.
+// A uniform random generator.
 void Randomize(); // seeds the generator from the clock
 int Random(int n); // a uniform integer from 0 to n - 1
 

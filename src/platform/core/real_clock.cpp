@@ -58,7 +58,7 @@ private:
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { expired(); });
     }
 
-    // Expirations missed while the loop was busy make one tick, as with any toolkit timer.
+    // Expirations missed while the loop was busy make one tick, not a burst of late ones.
     // Nothing to read means the timer was stopped or restarted after it woke the loop.
     void expired()
     {

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-// A text file of single-byte Windows-1252 text, with the run-time library's rules.
+// A text file of single-byte Windows-1252 text, read and written line by line.
 //
 // Reading (Reset): a line ends at CR, and an LF right after the CR belongs to that line end;
 // an LF on its own is an ordinary character. Ctrl-Z ends the file; text before it on its

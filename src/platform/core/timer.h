@@ -7,7 +7,7 @@
 
 class ClockTimer;
 
-// The desktop toolkit's timer: it ticks every Interval ms while Enabled. Interval 0 keeps
+// A timer: it ticks every Interval ms while Enabled. Interval 0 keeps
 // an enabled timer quiet. Changing either property of a running timer restarts its count
 // from that moment; writing the value it already has changes nothing.
 class TTimer : public QObject {

@@ -26,7 +26,7 @@ QSize designedSize(const QWidget* window)
 }
 
 // Sizes the window for a designed outer size. Where the designed frame fits, the client
-// area comes out as designed and this window system's own frame goes around it. A size
+// area keeps the size the game gave it and this window system's own frame goes around it. A size
 // that leaves the designed frame no room (the speck the main window waits as) is no real
 // window and is taken as it stands.
 void applyDesignedSize(QWidget* window, QSize designed)

@@ -6,10 +6,10 @@
 class QWidget;
 
 // Places and sizes of top-level windows as the game gives them: the screen position and
-// size of the outer frame. The designed sizes include the frame of the system the game was
-// drawn for; a window tells that frame once (setDesignFrame: the designed outer size less
-// its client area as Qt counts it), and sizes are translated to the frame that this window
-// system draws, so the client area comes out as designed. A size that leaves the designed
+// size of the outer frame. The sizes the game gives include a frame of fixed thickness; a
+// window tells that frame once (setDesignFrame: the given outer size less its client area
+// as Qt counts it), and sizes are translated to the frame that this window system draws,
+// so the client area keeps the size the game gave it. A size that leaves the designed
 // frame no room (the speck the main window waits as under the splash) is taken as it
 // stands.
 void setDesignFrame(QWidget* window, QSize frame);

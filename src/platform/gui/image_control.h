@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-// The toolkit's picture control. Its picture is also its drawing surface: a fixed bitmap
+// A picture control. Its picture is also its drawing surface: a fixed bitmap
 // set with SetPicture, or, when none was set, a white surface made at its first use with
 // the control's size at that moment. The surface keeps that size, so what is drawn past it
 // is cut off at the right and bottom, and the control shows it at its top-left corner.

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-// The toolkit's image list: pictures of one size, kept as copies and drawn by index.
+// An image list: pictures of one size, kept as copies and drawn by index.
 class TImageList : public QObject {
     Q_OBJECT
 

@@ -21,7 +21,7 @@ bool menuPathEnabled(const QAction* item)
 void bindMenuItem(QAction* item, std::function<void()> onClick)
 {
     QObject::connect(item, &QAction::triggered, item, [item, onClick = std::move(onClick)](bool checked) {
-        // The toolkit's items never check themselves; their handlers set the mark.
+        // A checkable item never checks itself: its handler sets the mark.
         if (item->isCheckable())
             item->setChecked(!checked);
         if (menuPathEnabled(item))

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-// The desktop toolkit's panel: a flat colour inside an optional single-line border and up to
+// A panel: a flat colour inside an optional single-line border and up to
 // two bevels (outer, then inner, each one pixel wide). Children belong in clientArea():
 // the border is not part of it, so a control placed at 0,0 starts inside the border and
 // one that reaches past the client area is cut at the border. Bevels lie inside the client

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The toolkit's radio button: a 13-pixel circle and 4 pixels before the text, so that the
-// items fit the narrow groups they were designed for.
+// A compact radio button: a 13-pixel circle and 4 pixels before the text, so that the
+// items fit the narrow groups of the game's windows.
 class CompactRadioStyle : public QProxyStyle {
     Q_OBJECT
 

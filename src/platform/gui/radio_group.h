@@ -10,8 +10,8 @@ class QRadioButton;
 class QStyle;
 
 // A framed group of radio buttons, one per item, in one column. The buttons share the
-// height below the caption as the toolkit shares it, so a group sized as designed shows
-// its items where the design put them.
+// height below the caption in equal rows, the rest split above and below them, so that a
+// group of the size its window gives it shows each item at a fixed place.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 

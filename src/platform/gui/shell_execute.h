@@ -7,7 +7,7 @@
 class QUrl;
 class QWidget;
 
-// The desktop shell's "open" on a web address: the address goes to the user's web
+// "open" on a web address: the address goes to the user's web
 // browser. Only http and https addresses are opened; any other verb or target is refused
 // without a word, so the call can never start a program or open a local file.
 void ShellExecute(QWidget* parent, const QString& verb, const QString& target);

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-// The desktop toolkit's named colours.
+// The named colours of the game's windows, by their fixed values.
 namespace Colors {
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clWhite{255, 255, 255};

@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 
-// The character a key press types, as the original platform would give it: printable
+// The character a key press types for the game's key handlers: printable
 // characters, the space, Enter (either), Escape, Backspace, Tab and Ctrl with a letter.
 // Delete (whose X11 text is "\x7f"), Insert and the other editing and navigation keys,
 // function keys and lone modifiers type nothing.
