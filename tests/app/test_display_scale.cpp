@@ -15,6 +15,7 @@
 #include "radio_group.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
+#include "support/windows.h"
 #include "system_colors.h"
 
 #include <QApplication>
@@ -35,11 +36,6 @@ qreal screenRatio()
 QSize onScreen(QSize logical)
 {
     return logical * screenRatio();
-}
-
-QImage shown(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The widget as an ordinary screen shows it.

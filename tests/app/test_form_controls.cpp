@@ -4,6 +4,7 @@
 #include "radio_group.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
+#include "support/windows.h"
 #include "system_colors.h"
 
 #include <QAbstractItemView>
@@ -31,13 +32,6 @@ QStringList entriesOf(const QComboBox* box)
     for (int index = 0; index < box->count(); ++index)
         entries << box->itemText(index);
     return entries;
-}
-
-// Makes the open dialog the active window, as the player's click on it would.
-void activate(QWidget* window)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 // Replaces a box's text the way a player does: select it all and type.
@@ -138,7 +132,7 @@ private slots:
         TFormControls form;
         ModalScript modals;
         modals.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             QCOMPARE(QApplication::focusWidget(), form.RadioGroup1->Buttons()[0]);
             const QList<QWidget*> order{form.Red,    form.Blue,  form.Green,
                                         form.Yellow, form.OKBtn, form.RadioGroup1->Buttons()[0]};
@@ -179,7 +173,7 @@ private slots:
         TFormControls form;
         ModalScript modals;
         modals.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             if (way == "ok")
                 QTest::mouseClick(form.OKBtn, Qt::LeftButton);
             else if (way == "enter")
@@ -201,7 +195,7 @@ private slots:
         TFormControls form;
         ModalScript modals;
         modals.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             typeInto(form.Red, QStringLiteral("q"));
             typeInto(form.Blue, QStringLiteral("Ä"));
             typeInto(form.Green, QString());
@@ -210,7 +204,7 @@ private slots:
             QTest::keyClick(form.Red->lineEdit(), Qt::Key_Return);
         });
         modals.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             // An entry picked from the list.
             form.Red->lineEdit()->setFocus();
             QTest::keyClick(form.Red, Qt::Key_Down, Qt::AltModifier);

@@ -7,6 +7,7 @@
 #include "random.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "support/windows.h"
 #include "system_colors.h"
 #include "timer.h"
 
@@ -26,11 +27,6 @@ std::vector<int> alternating(int first, int second)
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = i % 2 ? second : first;
     return values;
-}
-
-QImage bitmap(const char* name, int rows)
-{
-    return loadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
 }
 
 // Presses a lamp as the system delivers a double click: the second press comes as the
@@ -177,15 +173,15 @@ private slots:
         QCOMPARE(shown.pixel(509, 60), Colors::clBtnShadow().rgb());
         QCOMPARE(shown.pixel(30, 115), Colors::clBtnShadow().rgb());
         QCOMPARE(shown.pixelColor(508, 60), QColor(Qt::white));
-        QCOMPARE(shown.copy(45, 20, 100, 73), bitmap("RD", 73));
-        QCOMPARE(shown.copy(152, 20, 100, 80), bitmap("BD", 80));
-        QCOMPARE(shown.copy(259, 20, 100, 80), bitmap("GL", 80));
-        QCOMPARE(shown.copy(366, 20, 100, 80), bitmap("YD", 80));
+        QCOMPARE(shown.copy(45, 20, 100, 73), lampBitmap("RD", 73));
+        QCOMPARE(shown.copy(152, 20, 100, 80), lampBitmap("BD", 80));
+        QCOMPARE(shown.copy(259, 20, 100, 80), lampBitmap("GL", 80));
+        QCOMPARE(shown.copy(366, 20, 100, 80), lampBitmap("YD", 80));
 
         board->AllOn();
         QCOMPARE(lit(), (QList<int>{0, 1, 2, 3}));
         shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(45, 20, 100, 73), bitmap("RL", 73));
+        QCOMPARE(shown.copy(45, 20, 100, 73), lampBitmap("RL", 73));
         board->AllOff();
         QVERIFY(lit().isEmpty());
     }

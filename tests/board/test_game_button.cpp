@@ -4,20 +4,11 @@
 #include "game_button.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
+#include "support/windows.h"
 
 #include <QScreen>
 
 namespace {
-
-QImage shown(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage bitmap(const char* name, int rows = 80)
-{
-    return loadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
-}
 
 // What the screen holds for a window right now, without handling any event first.
 QImage onScreen(QWidget& window)
@@ -37,9 +28,9 @@ private slots:
         QCOMPARE(lamp.Vari(), TVari::Red);
         QVERIFY(!lamp.OnOff());
         QCOMPARE(lamp.size(), QSize(100, 80));
-        QCOMPARE(shown(lamp), bitmap("RD"));
+        QCOMPARE(shown(&lamp), lampBitmap("RD"));
         lamp.SetOnOff(true);
-        QCOMPARE(shown(lamp), bitmap("RL"));
+        QCOMPARE(shown(&lamp), lampBitmap("RL"));
     }
 
     void colours_data()
@@ -61,9 +52,9 @@ private slots:
         QFETCH(QString, dark);
         TPeliNappi lamp(nullptr, vari);
         QCOMPARE(lamp.Vari(), vari);
-        QCOMPARE(shown(lamp), bitmap(qPrintable(dark)));
+        QCOMPARE(shown(&lamp), lampBitmap(qPrintable(dark)));
         lamp.SetOnOff(true);
-        QCOMPARE(shown(lamp), bitmap(qPrintable(lit)));
+        QCOMPARE(shown(&lamp), lampBitmap(qPrintable(lit)));
     }
 
     void onlyAnotherColourReloadsAndResizes()
@@ -81,13 +72,13 @@ private slots:
     {
         TPeliNappi lamp(nullptr);
         lamp.resize(100, 73);
-        shown(lamp); // the first paint makes the surface
+        shown(&lamp); // the first paint makes the surface
         lamp.SetVari(TVari::Green);
         lamp.SetOnOff(true);
         QCOMPARE(lamp.size(), QSize(100, 80));
         QCOMPARE(lamp.Canvas().size(), QSize(100, 73));
-        QCOMPARE(shown(lamp).copy(0, 0, 100, 73), bitmap("GL", 73));
-        QCOMPARE(lamp.Canvas().convertToFormat(QImage::Format_RGB32), bitmap("GL", 73));
+        QCOMPARE(shown(&lamp).copy(0, 0, 100, 73), lampBitmap("GL", 73));
+        QCOMPARE(lamp.Canvas().convertToFormat(QImage::Format_RGB32), lampBitmap("GL", 73));
     }
 
     void aMissingBitmapIsReportedByName_data()
@@ -124,11 +115,11 @@ private slots:
 
         lamp.SetOnOff(true);
         QCOMPARE(counter.count, 1);
-        QCOMPARE(onScreen(lamp), bitmap("YL"));
+        QCOMPARE(onScreen(lamp), lampBitmap("YL"));
         lamp.SetOnOff(true); // the same state paints again
         QCOMPARE(counter.count, 2);
         lamp.SetOnOff(false);
-        QCOMPARE(onScreen(lamp), bitmap("YD"));
+        QCOMPARE(onScreen(lamp), lampBitmap("YD"));
     }
 };
 

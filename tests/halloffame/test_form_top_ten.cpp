@@ -9,6 +9,7 @@
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,21 +21,6 @@
 namespace {
 
 const QByteArray Standard("A|90\r\nB|80\r\nC|70\r\nD|60\r\nE|50\r\nF|40\r\nG|30\r\nH|20\r\nI|10\r\nJ|5\r\n");
-
-// The window comes to the front and takes the keyboard, as when the player sees it open.
-void activate(QWidget* window)
-{
-    window->activateWindow();
-    QCoreApplication::processEvents();
-    QVERIFY(window->isActiveWindow());
-}
-
-// A key goes where the window system sends it: to the focused control, or to the window.
-QWidget* keyTarget(QWidget* window)
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->window() == window ? focus : window;
-}
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -120,7 +106,7 @@ private slots:
         form->Prepare(95);
         ModalScript script;
         script.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             QCOMPARE(QApplication::focusWidget(), form->HC->EditNimi);
             typeText(window, "Ann");
             press(window, Qt::Key_Return);
@@ -151,7 +137,7 @@ private slots:
         form->Prepare(-1);
         ModalScript script;
         script.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             for (Qt::Key silent :
                  {Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Insert})
                 press(window, silent);
@@ -170,7 +156,7 @@ private slots:
         form->Prepare(95);
         ModalScript script;
         script.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             form->HC->EditNimi->clear();
             press(window, Qt::Key_Escape);
             press(window, Qt::Key_B);
@@ -192,7 +178,7 @@ private slots:
         form->Prepare(55);
         ModalScript script;
         script.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             typeText(window, "Eve");
             window->close(); // the close box
             QVERIFY(!window->isVisible());
@@ -202,7 +188,7 @@ private slots:
 
         form->Prepare(-1);
         script.then([&](QWidget* window) {
-            activate(window);
+            QVERIFY(activate(window));
             QVERIFY(entryOnScreen());
             QCOMPARE(QApplication::focusWidget(), form->HC->EditNimi);
             QCOMPARE(form->HC->EditNimi->text(), QStringLiteral("Eve"));
@@ -222,13 +208,13 @@ private slots:
         QString error;
         script
             .then([&](QWidget* window) {
-                activate(window);
+                QVERIFY(activate(window));
                 typeText(window, "Ann");
                 press(window, Qt::Key_Return);
                 QVERIFY(window->isVisible());
                 QVERIFY(!entryOnScreen());
                 QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("Ann"));
-                activate(window);
+                QVERIFY(activate(window));
                 press(window, Qt::Key_Space);
                 QVERIFY(!window->isVisible());
             })

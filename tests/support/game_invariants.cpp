@@ -6,6 +6,7 @@
 #include "form_top_ten.h"
 #include "forms.h"
 #include "game_button.h"
+#include "game_mode.h"
 #include "integer_text.h"
 #include "label_3d.h"
 #include "lcd_label.h"
@@ -19,8 +20,6 @@
 #include <optional>
 
 namespace {
-
-enum Mode { NoGame = 0, Speedy = 1, Memory = 2, Twisted = 3 };
 
 std::optional<int> integer(const QString& text)
 {
@@ -160,7 +159,7 @@ QString GameInvariants::broken(const QWidget* modal)
 
     const TFormSparvik* f = FormSparvik;
     const int mode = f->Napit->Tag;
-    if (mode < NoGame || mode > Twisted)
+    if (mode < tagOf(GameMode::None) || mode > tagOf(GameMode::Twisted))
         return QStringLiteral("the board's mode is %1").arg(mode);
     bool isNumber = false;
     const int score = f->LCDLabelScore->Caption().toInt(&isNumber);
@@ -173,19 +172,20 @@ QString GameInvariants::broken(const QWidget* modal)
     if (box && box->icon() == QMessageBox::Critical)
         return QStringLiteral("an error box: ") + box->text();
     if (box && box->text() == QStringLiteral("Painoit väärää nappia, pelaa uudelleen!")) {
-        if (mode == NoGame || !commandsEnabled(false) || f->Napit->FTimer->Enabled() || litLamps().size() != 4)
+        if (mode == tagOf(GameMode::None) || !commandsEnabled(false) || f->Napit->FTimer->Enabled()
+            || litLamps().size() != 4)
             return QStringLiteral("behind the game-over message the game is not held with all lamps lit");
         return {};
     }
     const bool memoryLabelsAtRest =
         f->LabelLevel->text() == QStringLiteral("1") && f->LabelLKM->text() == QStringLiteral("1");
-    if (modal == FormTopTen && mode != NoGame) {
+    if (modal == FormTopTen && mode != tagOf(GameMode::None)) {
         // The game is over; the board's mode goes back to none when the window closes.
         if (!commandsEnabled(true) || f->Napit->FTimer->Enabled() || !litLamps().isEmpty() || !memoryLabelsAtRest)
             return QStringLiteral("behind the hall of fame the finished game is not put away");
         return {};
     }
-    if (mode == NoGame) {
+    if (mode == tagOf(GameMode::None)) {
         if (!commandsEnabled(true))
             return QStringLiteral("commands disabled with no game running");
         if (!litLamps().isEmpty())
@@ -196,7 +196,7 @@ QString GameInvariants::broken(const QWidget* modal)
     }
     if (!commandsEnabled(false))
         return QStringLiteral("commands enabled while a game runs");
-    if (mode != Memory && !memoryLabelsAtRest)
+    if (mode != tagOf(GameMode::Memory) && !memoryLabelsAtRest)
         return QStringLiteral("Memory labels moved in another mode");
-    return mode == Memory ? memoryGameBroken() : lampsGameBroken();
+    return mode == tagOf(GameMode::Memory) ? memoryGameBroken() : lampsGameBroken();
 }

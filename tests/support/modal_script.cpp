@@ -3,6 +3,7 @@
 
 #include "key_guard.h"
 #include "support/virtual_clock.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,19 +48,6 @@ QString ModalScript::describe(QWidget* window)
         text = box->text();
     return window->windowTitle() + QStringLiteral(": ") + text;
 }
-
-namespace {
-
-// The window comes to the front and takes the keyboard, as a shown window does.
-void activate(QWidget* window)
-{
-    if (!window)
-        return;
-    window->activateWindow();
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 void ModalScript::handle(QWidget* window)
 {

@@ -6,6 +6,7 @@
 #include "key_guard.h"
 #include "random.h"
 #include "support/keyboard.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,13 +67,14 @@ void ProgramRun::click(QWidget* widget)
 
 namespace {
 
+// The focused control, else the modal window open, the active window or the main window.
 QWidget* keyTarget()
 {
     if (QWidget* focus = QApplication::focusWidget())
-        return focus;
+        return keyTarget(focus->window());
     if (QWidget* active = QApplication::activeModalWidget())
-        return active;
-    return QApplication::activeWindow() ? QApplication::activeWindow() : FormSparvik;
+        return keyTarget(active);
+    return keyTarget(QApplication::activeWindow() ? QApplication::activeWindow() : FormSparvik);
 }
 
 } // namespace
