@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/dialog_frame.h"
+#include "dialog_frame.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/help_browser.h"
+#include "help_browser.h"
 
 void HelpBrowser::setChecked(const QUrl& file, const QString& html)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/help_check.h"
+#include "help_check.h"
 
 #include <QList>
 #include <QTextBlock>
