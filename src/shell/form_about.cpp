@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_about.h"
 
+#include "application.h"
 #include "bitmap_resources.h"
 #include "click_binding.h"
 #include "deferred_creation.h"
@@ -149,7 +150,9 @@ void TFormAbout::OKBtnClick(QObject*)
 
 void TFormAbout::Label2Click(QObject*)
 {
-    ShellExecute(this, QStringLiteral("open"), HomePage);
+    // The player hears of a browser that did not start, and where the page is.
+    if (!ShellExecute(this, QStringLiteral("open"), HomePage))
+        TApplication::instance()->ShowException(tr("Verkkoselainta ei voitu käynnistää. Kotisivu on %1").arg(HomePage));
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
