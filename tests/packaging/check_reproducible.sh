@@ -23,10 +23,21 @@ build_and_install "$scratch/second-build/with/a/longer/path"
 listing() { (cd "$1" && find . -printf '%y %m %p\n' | LC_ALL=C sort); }
 first="$scratch/a/root"
 second="$scratch/second-build/with/a/longer/path/root"
+# What differs inside the two trees, by diffoscope where it is installed; both trees stay
+# in the scratch folder for a closer look.
+explain() {
+  if command -v diffoscope >/dev/null 2>&1; then
+    echo "diffoscope $first $second:"
+    diffoscope --text - "$first" "$second" | head -n 400 || true
+  else
+    echo "diffoscope (apt-get install diffoscope) shows what differs inside them: diffoscope $first $second"
+  fi
+}
 if ! listing "$first" > "$scratch/a.list" || ! listing "$second" > "$scratch/b.list" \
    || ! cmp -s "$scratch/a.list" "$scratch/b.list"; then
   diff "$scratch/a.list" "$scratch/b.list" || true
   echo "FAIL: the two installed trees hold different files"
+  explain
   exit 1
 fi
 differ=$(cd "$first" && find . -type f -print | LC_ALL=C sort | while read -r f; do
@@ -35,6 +46,7 @@ done)
 if [ -n "$differ" ]; then
   echo "FAIL: these installed files differ between the two builds:"
   echo "$differ"
+  explain
   exit 1
 fi
 echo "reproducible: $(wc -l < "$scratch/a.list") paths installed byte for byte alike (commit $commit)"
