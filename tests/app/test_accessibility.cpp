@@ -157,7 +157,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableFile({{"Ann", 57}, {"Bo Ek", 41}, {"100% Ville", 30}, {" ", 0}}));
+        run.writeFile("hiscrs.kvx", tableFile({{"Ann", 57}, {"Bo Ek", 41}, {"100% Ville", 30}, {" ", 0}}));
         FormTopTen->Prepare(35);
         THiScore* hc = FormTopTen->HC;
         compareAll({

@@ -68,7 +68,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 2, 2}));
+        run.writeFile("hiscrs.kvx", tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 2, 2}));
         run.modals.thenClose();
         ProgramRun::click(FormSparvik->ButtonTop10); // loads the table: its tenth is 2
         Player player(run);
@@ -97,7 +97,7 @@ private slots:
         QFETCH(bool, entry);
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableOfScores({9, 9, 9, 9, 9, 9, 9, 9, 9, tenth}));
+        run.writeFile("hiscrs.kvx", tableOfScores({9, 9, 9, 9, 9, 9, 9, 9, 9, tenth}));
         Player player(run);
         player.newGame();
         player.pressLitLamps(2);
@@ -117,7 +117,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hitwis.kvx", TableOfScores({20, 19, 18, 17, 16, 15, 14, 13, 12, 11}));
+        run.writeFile("hitwis.kvx", tableOfScores({20, 19, 18, 17, 16, 15, 14, 13, 12, 11}));
         run.modals.thenClose();
         ProgramRun::click(FormSparvik->ButtonTop10); // Speedy's table: all zero
         Player player(run);

@@ -23,7 +23,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        run.writeFile("hiscrs.kvx", tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
         const QByteArray before = run.readFile("hiscrs.kvx");
         QPoint place;
         run.modals.then([&](QWidget* w) {
@@ -65,7 +65,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        run.writeFile("hiscrs.kvx", tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
         FormSparvik->LCDLabelScore->SetCaption(QStringLiteral("5"));
         run.modals.then([&](QWidget* w) {
             QVERIFY(entryOpen());
@@ -75,7 +75,7 @@ private slots:
             QVERIFY(w->isVisible()); // Enter confirms and leaves the window open
             QVERIFY(!entryOpen());
             QCOMPARE(run.readFile("hiscrs.kvx"),
-                     TableFile({{"p1", 9},
+                     tableFile({{"p1", 9},
                                 {"p2", 8},
                                 {"p3", 7},
                                 {"p4", 6},
@@ -187,7 +187,7 @@ private slots:
     {
         ProgramRun run;
         run.passSplash();
-        run.writeFile("hiscrs.kvx", TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).replace("p10|0", "p10|x"));
+        run.writeFile("hiscrs.kvx", tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).replace("p10|0", "p10|x"));
         for (int i = 0; i < 2; ++i) {
             QString error;
             run.modals.then([&](QWidget* w) { error = ModalScript::describe(w); });

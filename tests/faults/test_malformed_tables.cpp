@@ -220,14 +220,14 @@ private slots:
             run.writeFile("hiscrs.kvx", "A|5");
             QCOMPARE(::truncate(name.constData(), off_t(4) << 30), 0);
         } else if (kind == "cap" || kind == "past cap") {
-            QByteArray bytes = TableOfScores({9, 9, 9, 9, 9, 9, 9, 9, 9, 7});
+            QByteArray bytes = tableOfScores({9, 9, 9, 9, 9, 9, 9, 9, 9, 7});
             bytes.chop(2); // row 10's score ends the file, at the cap exactly
             bytes.prepend(QByteArray(TextFile::ReadCap - bytes.size(), 'A'));
             run.writeFile("hiscrs.kvx", kind == "cap" ? bytes : bytes + "9");
         } else if (kind == "link") {
             QFile target(elsewhere.filePath("hiscrs.kvx"));
             QVERIFY(target.open(QIODevice::WriteOnly));
-            target.write(TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+            target.write(tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
             target.close();
             QVERIFY(QFile::link(target.fileName(), table));
         }

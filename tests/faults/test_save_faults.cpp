@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, message);
         ProgramRun run;
         run.passSplash();
-        const QByteArray old = TableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+        const QByteArray old = tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
         run.writeFile("hiscrs.kvx", old);
         const QStringList files = QDir(run.path(".")).entryList(QDir::Files | QDir::Hidden);
         const QByteArray table = QFile::encodeName(run.path("hiscrs.kvx"));
@@ -95,7 +95,7 @@ private slots:
         // With the fault gone the next record saves, over the old table as it was.
         playRecord(run, 4, "Bo", nullptr);
         QCOMPARE(run.readFile("hiscrs.kvx"),
-                 TableFile({{"p1", 9},
+                 tableFile({{"p1", 9},
                             {"p2", 8},
                             {"p3", 7},
                             {"p4", 6},
@@ -113,8 +113,8 @@ private slots:
     void aSaveKilledAtAnyMomentLeavesTheOldOrTheNewTable()
     {
         ScratchDir dir;
-        const QList<QByteArray> tables = {TableOfScores({90, 80, 70, 60, 50, 40, 30, 20, 10, 0}),
-                                          TableOfScores({99, 88, 77, 66, 55, 44, 33, 22, 11, 1})};
+        const QList<QByteArray> tables = {tableOfScores({90, 80, 70, 60, 50, 40, 30, 20, 10, 0}),
+                                          tableOfScores({99, 88, 77, 66, 55, 44, 33, 22, 11, 1})};
         dir.write("t.kvx", tables[0]);
         dir.write("a.kvx", tables[0]);
         dir.write("b.kvx", tables[1]);

@@ -50,7 +50,7 @@ void RecordFiles::saveByAnotherGame(int mode, const QString& name, int score)
 QString RecordFiles::differences() const
 {
     for (int mode = 1; mode <= 3; ++mode) {
-        const QByteArray expected = TableFile(rows_[mode - 1]);
+        const QByteArray expected = tableFile(rows_[mode - 1]);
         const QByteArray actual = run_.readFile(fileOf(mode));
         if (actual != expected)
             return QStringLiteral("%1 holds\n%2\ninstead of\n%3")

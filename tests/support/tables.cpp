@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tables.h"
 
-QByteArray TableFile(const QList<QPair<QByteArray, int>>& rows)
+QByteArray tableFile(const QList<QPair<QByteArray, int>>& rows)
 {
     QByteArray bytes;
     for (const auto& [name, score] : rows)
@@ -9,10 +9,10 @@ QByteArray TableFile(const QList<QPair<QByteArray, int>>& rows)
     return bytes;
 }
 
-QByteArray TableOfScores(const QList<int>& scores)
+QByteArray tableOfScores(const QList<int>& scores)
 {
     QList<QPair<QByteArray, int>> rows;
     for (int i = 0; i < scores.size(); ++i)
         rows.append({"p" + QByteArray::number(i + 1), scores[i]});
-    return TableFile(rows);
+    return tableFile(rows);
 }

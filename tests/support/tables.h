@@ -6,6 +6,6 @@
 #include <QPair>
 
 // Table files as the game writes them: ten "name|score" lines, each ended by CR LF.
-QByteArray TableFile(const QList<QPair<QByteArray, int>>& rows);
+QByteArray tableFile(const QList<QPair<QByteArray, int>>& rows);
 // Ten rows with the given scores and names "p1" … "p10".
-QByteArray TableOfScores(const QList<int>& scores);
+QByteArray tableOfScores(const QList<int>& scores);
