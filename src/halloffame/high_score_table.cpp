@@ -80,11 +80,13 @@ void THiScore::ButtonOKClick(QObject*)
         showRows(HighScoreFile::blankRows());
     else
         LoadScores();
+    // A damaged score fails the comparison before the entry closes, so it stays open.
     const int score = pendingScore_;
+    const int place = score > LowestScore() ? PlaceOf(score) : 0;
     closeEntry();
-    if (score <= LowestScore())
+    if (place == 0)
         return;
-    InsertScore(PlaceOf(score), score);
+    InsertScore(place, score);
     SaveScores();
 }
 

@@ -41,8 +41,8 @@ public:
     // Completes the entry, once: under the table's lock (TableLock), re-reads the file,
     // inserts the pending score at the place it takes there (nothing when it no longer beats
     // row 10), closes the entry and saves. A file deleted meanwhile is made afresh with the
-    // record. A lock not had raises EInOutError and leaves the entry open and the file as
-    // it was, and so does a file that cannot be read.
+    // record. A lock not had, a file that cannot be read and a score in it that is no number
+    // raise their error and leave the entry open and the file as it was.
     void ButtonOKClick(QObject* Sender);
     // How long a confirmation waits for another game to finish saving this table.
     void SetLockWait(int ms) { lockWaitMs_ = ms; }

@@ -3,12 +3,16 @@
 #include "halloffame/high_score_table.h"
 #include "platform/core/ansi_codec.h"
 #include "platform/core/exception.h"
+#include "support/file_modes.h"
 #include "support/file_size_limit.h"
 #include "support/keyboard.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +100,24 @@ class TestHighScoreTable : public QObject {
     }
 
     void clickOK() { QTest::mouseClick(table->ButtonOK, Qt::LeftButton); }
+
+    // A lock as a game leaves it, but in the name of a process that no longer runs.
+    void writeStaleLock(const QString& name) const
+    {
+        QProcess gone;
+        gone.start("true");
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QByteArray held;
+        {
+            QLockFile lock(dir->path() + "/" + name);
+            QVERIFY(lock.tryLock(0));
+            held = dir->read(name);
+        }
+        held.replace(0, held.indexOf('\n'), QByteArray::number(pid));
+        dir->write(name, held);
+    }
 
     bool entryOpen() const { return table->EditNimi->isVisible() && table->ButtonOK->isVisible(); }
 
@@ -476,23 +500,190 @@ private slots:
         table->BeginEntry(1, 99);
         type("Ann");
         table->SetLockWait(0);
-        // A lock as a game leaves it, but in the name of a process that no longer runs.
-        QProcess gone;
-        gone.start("true");
-        QVERIFY(gone.waitForStarted());
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        QByteArray held;
-        {
-            QLockFile lock(dir->path() + "/t.kvx.lock");
-            QVERIFY(lock.tryLock(0));
-            held = dir->read("t.kvx.lock");
-        }
-        held.replace(0, held.indexOf('\n'), QByteArray::number(pid));
-        dir->write("t.kvx.lock", held);
+        writeStaleLock("t.kvx.lock");
         table->ButtonOKClick(table->ButtonOK);
         QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
         QCOMPARE(dir->entries(), QStringList{"t.kvx"});
+    }
+
+    // Whatever stands under the lock's name, a confirmation answers at once (a held lock
+    // after its wait) with the cause and changes nothing; once the cause is gone, the same
+    // entry saves.
+    void aConfirmationAnswersWhateverStandsUnderTheLock_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message"); // %1: the table's folder; empty: saved at once
+        const QString notALock = "Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock ei ole Sparvikin lukko. "
+                                 "Poista se ja yritä uudelleen.";
+        QTest::newRow("a FIFO") << "fifo" << notALock;
+        QTest::newRow("a link to /dev/zero") << "zero" << notALock;
+        QTest::newRow("a folder") << "folder" << notALock;
+        QTest::newRow("a dangling link") << "dangling" << notALock;
+        QTest::newRow("a link to another file") << "link" << notALock;
+        QTest::newRow("a file larger than a lock") << "large" << notALock;
+        QTest::newRow("a FIFO where a stale lock's removal is guarded") << "rmlock"
+            << "Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock.rmlock ei ole Sparvikin lukko. "
+               "Poista se ja yritä uudelleen.";
+        QTest::newRow("an unreadable file") << "unreadable"
+            << "Tiedostoa t.kvx ei voi tallentaa: lukkoa %1/t.kvx.lock ei voi lukea. Poista se ja yritä uudelleen.";
+        QTest::newRow("a stale lock that cannot be removed") << "fixed"
+            << "Tiedostoa t.kvx ei voi tallentaa: päättyneen pelin jättämää lukkoa %1/t.kvx.lock ei voi poistaa. "
+               "Poista se ja yritä uudelleen.";
+        QTest::newRow("a stale lock") << "stale" << "";
+        QTest::newRow("a held lock") << "held"
+            << "Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.";
+        // clang-format on
+    }
+    void aConfirmationAnswersWhateverStandsUnderTheLock()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        if ((cause == "unreadable" || cause == "fixed") && readsEveryFile())
+            QSKIP("this user reads and removes every file");
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        const QByteArray lock = "t.kvx.lock";
+        const QByteArray other = "Ann|57\r\n";
+        std::unique_ptr<QLockFile> held;
+        if (cause == "fifo")
+            QCOMPARE(::mkfifo(lock, 0600), 0);
+        if (cause == "zero")
+            QCOMPARE(::symlink("/dev/zero", lock), 0);
+        if (cause == "folder")
+            QVERIFY(QDir().mkdir(lock));
+        if (cause == "dangling")
+            QCOMPARE(::symlink("nowhere", lock), 0);
+        if (cause == "link") {
+            dir->write("other.kvx", other);
+            QCOMPARE(::symlink("other.kvx", lock), 0);
+        }
+        if (cause == "large")
+            dir->write(lock, QByteArray(5000, '1'));
+        if (cause == "rmlock" || cause == "stale" || cause == "fixed")
+            writeStaleLock(lock);
+        if (cause == "rmlock")
+            QCOMPARE(::mkfifo(lock + ".rmlock", 0600), 0);
+        if (cause == "unreadable") {
+            dir->write(lock, "1\n");
+            dir->chmod(lock, 0);
+        }
+        if (cause == "fixed")
+            dir->chmod(".", 0555);
+        if (cause == "held") {
+            held = std::make_unique<QLockFile>(dir->path() + "/" + lock);
+            QVERIFY(held->tryLock(0));
+        }
+        table->SetLockWait(cause == "held" ? 0 : 3000);
+
+        QElapsedTimer answer;
+        answer.start();
+        const QString error = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+        QVERIFY2(answer.elapsed() < 1000, qPrintable(QString::number(answer.elapsed())));
+        QCOMPARE(error, message.contains("%1") ? message.arg(QFileInfo(dir->path()).canonicalFilePath()) : message);
+        if (!message.isEmpty()) {
+            QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
+            QVERIFY(entryOpen());
+            held.reset();
+            dir->chmod(".", 0700);
+            ::unlink(lock + ".rmlock");
+            if (::unlink(lock) != 0 && cause != "held")
+                QVERIFY(QDir().rmdir(lock));
+            table->ButtonOKClick(table->ButtonOK);
+        }
+        QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
+        QVERIFY(!entryOpen());
+        QVERIFY(!dir->exists(lock));
+        if (cause == "link")
+            QCOMPARE(dir->read("other.kvx"), other);
+    }
+
+    // Two games whose data folders each link the table to one shared file share its lock,
+    // so neither writes over the other's records.
+    void twoGamesThroughTwoLinksToOneTableKeepEveryRecord()
+    {
+        for (const char* folder : {"shared", "a", "b"})
+            QVERIFY(QDir().mkdir(folder));
+        dir->write("shared/t.kvx", tableFile(blankRows(10)));
+        QCOMPARE(::symlink("../shared/t.kvx", "a/hiscrs.kvx"), 0);
+        QCOMPARE(::symlink("../shared/t.kvx", "b/hiscrs.kvx"), 0);
+        constexpr int Confirmations = 150;
+        QStringList odd, even;
+        for (int k = 1; k <= Confirmations; ++k)
+            odd << QString::number(2 * k - 1), even << QString::number(2 * k);
+        QProcess games[2];
+        const QStringList names{"A", "B"};
+        for (int g = 0; g < 2; ++g) {
+            games[g].setWorkingDirectory(dir->path() + "/" + names[g].toLower());
+            games[g].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            games[g].start(SPARVIK_RECORD_CONFIRMER, QStringList{"hiscrs.kvx", names[g]} + (g ? even : odd));
+        }
+        for (QProcess& game : games) {
+            QVERIFY(game.waitForFinished(60000));
+            QCOMPARE(game.exitCode(), 0);
+        }
+        QStringList top;
+        for (int score = 2 * Confirmations; top.size() < 10; --score)
+            top << QString(score % 2 ? "A|" : "B|") + QString::number(score);
+        QCOMPARE(dir->read("shared/t.kvx"), tableFile(top));
+        QCOMPARE(QDir("shared").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"t.kvx"});
+        QVERIFY(QFileInfo("a/hiscrs.kvx").isSymLink() && QFileInfo("b/hiscrs.kvx").isSymLink());
+    }
+
+    // A table deleted while its entry is open is made afresh with the record; one that is
+    // there but cannot be read, or whose tenth score is no number, keeps the entry open.
+    void aConfirmationOverAChangedTable_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deleted") << "deleted" << "";
+        QTest::newRow("a folder in its place") << "folder" << "File access denied";
+        QTest::newRow("a damaged tenth score") << "damaged" << "'abc' is not a valid integer value";
+        // clang-format on
+    }
+    void aConfirmationOverAChangedTable()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        QByteArray bytes = tableFile(Standard);
+        QVERIFY(QFile::remove("t.kvx"));
+        if (change == "folder")
+            QVERIFY(QDir().mkdir("t.kvx"));
+        if (change == "damaged")
+            dir->write("t.kvx", bytes.replace("J|5", "J|abc"));
+        QCOMPARE(errorOf([&] { table->ButtonOKClick(table->ButtonOK); }), message);
+        if (change == "deleted") {
+            QCOMPARE(dir->read("t.kvx"), tableFile(QStringList{"Ann|99"} + blankRows(9)));
+            QCOMPARE(rowsOf(*table), QStringList{"Ann|99"} + blankRows(9));
+            QVERIFY(!entryOpen());
+        } else {
+            QVERIFY(entryOpen());
+            QCOMPARE(dir->read("t.kvx"), change == "folder" ? QByteArray() : bytes);
+        }
+        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
+    }
+
+    // Alt with a key is the menu's: it types nothing, though X11 gives it the key's text.
+    void altCombinationsTypeNothingInTheName()
+    {
+        load(Standard);
+        table->BeginEntry(1, 99);
+        table->EditNimi->setText("Ann");
+        table->EditNimi->setFocus();
+        Keyboard::key(table->EditNimi, Qt::Key_A, Qt::AltModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_1, Qt::AltModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(table->EditNimi->text(), QStringLiteral("Ann"));
+        type("e");
+        clickOK();
+        QVERIFY(dir->read("t.kvx").startsWith("Anne|99\r\n"));
     }
 
     void aScoreThatIsNoNumberFailsTheComparison_data()
