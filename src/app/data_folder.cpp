@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/data_folder.h"
+#include "data_folder.h"
 
-#include "modes/game_mode.h"
-#include "platform/core/staged_file.h"
+#include "game_mode.h"
+#include "staged_file.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_file.h"
+#include "high_score_file.h"
 
-#include "platform/core/integer_text.h"
-#include "platform/core/staged_file.h"
-#include "platform/core/text_file.h"
+#include "integer_text.h"
+#include "staged_file.h"
+#include "text_file.h"
 
 #include <QFile>
 #include <cerrno>

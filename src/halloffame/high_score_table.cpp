@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_table.h"
+#include "high_score_table.h"
 
-#include "halloffame/high_score_row.h"
-#include "halloffame/name_validator.h"
-#include "halloffame/table_lock.h"
-#include "platform/core/integer_text.h"
-#include "platform/gui/click_binding.h"
+#include "click_binding.h"
+#include "high_score_row.h"
+#include "integer_text.h"
+#include "name_validator.h"
+#include "table_lock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();
-    BindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
+    bindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
 }
 
 void THiScore::SetFileName(const QString& fileName)
@@ -92,10 +92,10 @@ void THiScore::ButtonOKClick(QObject*)
 
 void THiScore::InsertScore(int Place, int Score)
 {
-    THC* const target = Row(Place);
+    THC* const target = row(Place);
     for (int k = RowCount - 1; k >= Place; --k) {
-        Row(k + 1)->FNimi->setText(Row(k)->FNimi->text());
-        Row(k + 1)->FTulos->setText(Row(k)->FTulos->text());
+        row(k + 1)->FNimi->setText(row(k)->FNimi->text());
+        row(k + 1)->FTulos->setText(row(k)->FTulos->text());
     }
     target->FNimi->setText(EditNimi->text());
     target->FTulos->setText(IntToStr(Score));
@@ -137,8 +137,8 @@ void THiScore::showRows(const HighScoreFile::Rows& rows)
 void THiScore::describeRows()
 {
     for (int k = 1; k <= RowCount; ++k)
-        Row(k)->setAccessibleName(
-            QStringLiteral("%1. %2 %3").arg(k).arg(Row(k)->FNimi->text(), Row(k)->FTulos->text()).simplified());
+        row(k)->setAccessibleName(
+            QStringLiteral("%1. %2 %3").arg(k).arg(row(k)->FNimi->text(), row(k)->FTulos->text()).simplified());
 }
 
 void THiScore::closeEntry()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/table_lock.h"
+#include "table_lock.h"
 
-#include "platform/core/exception.h"
-#include "platform/core/staged_file.h"
+#include "exception.h"
+#include "staged_file.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -4,10 +4,10 @@
 // conversion. Every outcome is checked against the file format's rules; anything but a
 // clean result or one of the platform's errors aborts.
 
-#include "halloffame/high_score_file.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/exception.h"
-#include "platform/core/integer_text.h"
+#include "ansi_codec.h"
+#include "exception.h"
+#include "high_score_file.h"
+#include "integer_text.h"
 
 #include <QFile>
 #include <QRegularExpression>

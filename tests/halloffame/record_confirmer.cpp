@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_table.h"
-#include "platform/core/exception.h"
+#include "exception.h"
+#include "high_score_table.h"
 
 #include <QApplication>
 #include <QLineEdit>

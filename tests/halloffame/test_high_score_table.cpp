@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/exception.h"
+#include "ansi_codec.h"
+#include "exception.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
 #include "support/file_modes.h"
 #include "support/file_size_limit.h"
 #include "support/keyboard.h"
@@ -44,7 +44,7 @@ QStringList rowsOf(const THiScore& table)
 {
     QStringList rows;
     for (int k = 1; k <= THiScore::RowCount; ++k)
-        rows << table.Row(k)->FNimi->text() + "|" + table.Row(k)->FTulos->text();
+        rows << table.row(k)->FNimi->text() + "|" + table.row(k)->FTulos->text();
     return rows;
 }
 
@@ -324,7 +324,7 @@ private slots:
         THiScore other(nullptr);
         other.SetFileName("t.kvx");
         other.LoadScores();
-        QCOMPARE(other.Row(1)->FNimi->text(), QString::fromUtf8("Äänekoski"));
+        QCOMPARE(other.row(1)->FNimi->text(), QString::fromUtf8("Äänekoski"));
     }
 
     void theNameFieldTakesOnlyWhatTheFileCanHold_data()
@@ -479,7 +479,7 @@ private slots:
         load(Standard);
         table->BeginEntry(1, 99);
         type("Ann");
-        table->SetLockWait(0);
+        table->setLockWait(0);
         {
             QLockFile held(dir->path() + "/t.kvx.lock");
             QVERIFY(held.tryLock(0));
@@ -499,7 +499,7 @@ private slots:
         load(Standard);
         table->BeginEntry(1, 99);
         type("Ann");
-        table->SetLockWait(0);
+        table->setLockWait(0);
         writeStaleLock("t.kvx.lock");
         table->ButtonOKClick(table->ButtonOK);
         QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
@@ -575,7 +575,7 @@ private slots:
             held = std::make_unique<QLockFile>(dir->path() + "/" + lock);
             QVERIFY(held->tryLock(0));
         }
-        table->SetLockWait(cause == "held" ? 0 : 3000);
+        table->setLockWait(cause == "held" ? 0 : 3000);
 
         QElapsedTimer answer;
         answer.start();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/staged_file.h"
+#include "staged_file.h"
 
 #include <cerrno>
 #include <cstdlib>
