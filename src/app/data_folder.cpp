@@ -27,7 +27,7 @@ bool isCutCopy(const QByteArray& path, const QByteArray& shipped)
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat st;
+    struct stat st = {};
     bool cut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < shipped.size();
     if (cut) {
         QByteArray head(qsizetype(st.st_size), Qt::Uninitialized);

@@ -50,7 +50,7 @@ void write(const QString& fileName, const Rows& rows)
 bool isMissing(const QString& fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
-    struct stat st;
+    struct stat st = {};
     if (::lstat(path.constData(), &st) == 0 || errno != ENOENT)
         return false;
     // A folder deleted under the game still answers to its name while it is the working

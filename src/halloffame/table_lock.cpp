@@ -52,7 +52,7 @@ TableLock::TableLock(const QString& tableName, int waitMs)
 void TableLock::inspect(const QString& path) const
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st;
+    struct stat st = {};
     if (::lstat(name.constData(), &st) != 0)
         return; // nothing there, or nothing to see: the lock's own attempt tells
     if (!S_ISREG(st.st_mode) || st.st_size > LockSizeCap)
@@ -82,8 +82,8 @@ bool TableLock::removable() const
 {
     const QByteArray name = QFile::encodeName(path_);
     const QByteArray folder = folderOf(name);
-    struct stat file;
-    struct stat dir;
+    struct stat file = {};
+    struct stat dir = {};
     if (::access(name.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0
         || ::lstat(name.constData(), &file) != 0 || ::stat(folder.constData(), &dir) != 0)
         return false;
