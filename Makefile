@@ -48,7 +48,7 @@ check: deps-check
 	@$(MAKE) --no-print-directory tidy fuzz reproducible package
 
 # clang-tidy over src/ with .clang-tidy, on the compile commands of the ordinary build; any
-# finding fails. About two minutes on two cores, most of it the static analyzer.
+# finding fails. About two and a half minutes on two cores, most of it the static analyzer.
 tidy: deps-check build
 	run-clang-tidy-14 -quiet -j $(JOBS) -p $(BUILD_DIR) '$(CURDIR)/src/' > $(BUILD_DIR)/tidy.log 2>&1 \
 	  || { grep -A4 -E 'warning:|error:' $(BUILD_DIR)/tidy.log; exit 1; }
