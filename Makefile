@@ -44,7 +44,7 @@ check: deps-check
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARVIK_SANITIZE=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(SANITIZER_ENV) $(SOAK_SIZES) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cmake --build $(CHECK_DIR) --target layers
+	cmake --build $(CHECK_DIR) -j $(JOBS) --target layers
 	@$(MAKE) --no-print-directory tidy fuzz reproducible package
 
 # clang-tidy over src/ with .clang-tidy, on the compile commands of the ordinary build; any
