@@ -235,12 +235,46 @@ private slots:
         QTest::newRow("sv_FI") << ""
                                << "sv_FI.UTF-8"
                                << "sv";
-        QTest::newRow("de_DE") << ""
-                               << "de_DE.UTF-8"
+        QTest::newRow("ru_RU") << ""
+                               << "ru_RU.UTF-8"
                                << "fi";
-        QTest::newRow("de:en") << "de:en"
-                               << "de_DE.UTF-8"
+        QTest::newRow("ru:en") << "ru:en"
+                               << "ru_RU.UTF-8"
                                << "en";
+        QTest::newRow("pt") << "pt"
+                            << "en_US.UTF-8"
+                            << "pt";
+        QTest::newRow("pt_AO") << ""
+                               << "pt_AO.UTF-8"
+                               << "pt";
+        QTest::newRow("pt-BR") << "pt-BR:pt"
+                               << "pt_PT.UTF-8"
+                               << "pt_BR";
+        QTest::newRow("no") << "no"
+                            << "en_US.UTF-8"
+                            << "nb";
+        QTest::newRow("no_NO") << ""
+                               << "no_NO.UTF-8"
+                               << "nb";
+        // Each further language by LANGUAGE, by LANG alone, by a region variant, and after a
+        // language that the game lacks.
+        const struct {
+            const char* language;
+            const char* lang;
+            const char* variant;
+        } further[] = {{"de", "de_DE.UTF-8", "de_AT.UTF-8"}, {"fr", "fr_FR.UTF-8", "fr_CA.UTF-8"},
+                       {"es", "es_ES.UTF-8", "es_MX.UTF-8"}, {"it", "it_IT.UTF-8", "it_CH.UTF-8"},
+                       {"nl", "nl_NL.UTF-8", "nl_BE.UTF-8"}, {"pl", "pl_PL.UTF-8", "pl_PL.ISO-8859-2"},
+                       {"pt", "pt_PT.UTF-8", "pt_BR.UTF-8"}, {"et", "et_EE.UTF-8", "et_EE.ISO-8859-15"},
+                       {"nb", "nb_NO.UTF-8", "nb_SJ.UTF-8"}, {"da", "da_DK.UTF-8", "da_GL.UTF-8"}};
+        for (const auto& f : further) {
+            const QString name = QLatin1String(f.language);
+            const QString variant = QLatin1String(f.variant);
+            QTest::addRow("%s by LANGUAGE", f.language) << name << "en_US.UTF-8" << name;
+            QTest::addRow("%s by LANG", f.lang) << "" << f.lang << name;
+            QTest::addRow("%s", f.variant) << "" << variant << (variant.startsWith(u"pt_BR") ? "pt_BR" : name);
+            QTest::addRow("ja:%s", f.language) << "ja:" + name << "ja_JP.UTF-8" << name;
+        }
         QTest::newRow("C") << ""
                            << "C"
                            << "fi";
@@ -273,7 +307,7 @@ private slots:
     void everyWindowSpeaksTheLanguageAndFits_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : {Language::Finnish, Language::English, Language::Swedish})
+        for (const QString& language : Language::all())
             QTest::newRow(qPrintable(language)) << language;
     }
     void everyWindowSpeaksTheLanguageAndFits()
@@ -281,6 +315,8 @@ private slots:
         QFETCH(QString, language);
         Language::install(language);
         Texts texts(language);
+        // A message box's button is Qt's own, in the words of Qt's catalogue ("Aceptar").
+        texts.allow(QCoreApplication::translate("QPlatformTheme", "OK"));
         ProgramRun run;
         run.passSplash();
         Player player(run);
@@ -314,8 +350,8 @@ private slots:
         const QString helpFile = defaultHelpFile();
         QFile file(helpFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()),
-                 qPrintable(helpFile));
+        const QString tag = QString(language).replace(u'_', u'-'); // pt_BR is pt-BR in HTML
+        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(tag).toUtf8()), qPrintable(helpFile));
         THelpViewer help;
         help.showHelp(helpFile, QString());
         texts.allow(help.findChild<QTextBrowser*>()->documentTitle());
@@ -343,6 +379,28 @@ private slots:
                             << "&Undo";
         QTest::newRow("sv") << "sv"
                             << "&Ångra";
+        QTest::newRow("de") << "de"
+                            << "&Rückgängig";
+        QTest::newRow("fr") << "fr"
+                            << "&Annuler";
+        QTest::newRow("es") << "es"
+                            << "&Deshacer";
+        QTest::newRow("it") << "it"
+                            << "Ann&ulla";
+        QTest::newRow("nl") << "nl"
+                            << "&Ongedaan maken";
+        QTest::newRow("pl") << "pl"
+                            << "&Cofnij";
+        QTest::newRow("pt") << "pt"
+                            << "&Desfazer";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "&Desfazer";
+        QTest::newRow("et") << "et"
+                            << "&Võta tagasi";
+        QTest::newRow("nb") << "nb"
+                            << "&Angre";
+        QTest::newRow("da") << "da"
+                            << "&Fortryd";
     }
     void qtsOwnTextsFollow()
     {
@@ -356,8 +414,15 @@ private slots:
     }
 
     // The help in each language is the same document: the same sections, links and tables.
+    void theHelpFilesHaveOneStructure_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& language : Language::all().mid(1))
+            QTest::newRow(qPrintable(language)) << QStringLiteral("Sparvik_%1.hlp").arg(language);
+    }
     void theHelpFilesHaveOneStructure()
     {
+        QFETCH(QString, file);
         const auto structure = [](const QString& name) {
             QFile file(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/") + name);
             if (!file.open(QIODevice::ReadOnly))
@@ -374,8 +439,7 @@ private slots:
         };
         const QStringList finnish = structure(QStringLiteral("Sparvik.hlp"));
         QVERIFY(finnish.size() > 100);
-        QCOMPARE(structure(QStringLiteral("Sparvik_en.hlp")), finnish);
-        QCOMPARE(structure(QStringLiteral("Sparvik_sv.hlp")), finnish);
+        QCOMPARE(structure(file), finnish);
     }
 };
 
