@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Nappeja painettavana</source>
-        <translation>Tryk tilbage</translation>
+        <translation>Resterende tryk</translation>
     </message>
     <message>
         <source>Napit</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Nappeja painettavana:</source>
-        <translation>Tryk tilbage:</translation>
+        <translation>Resterende tryk:</translation>
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>

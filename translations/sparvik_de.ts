@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Die Datei %1 wird gerade von einem anderen Sparvik benutzt. Versuch es gleich noch einmal.</translation>
+        <translation>Die Datei %1 wird gerade in einem anderen Sparvik-Fenster benutzt. Versuch es gleich noch einmal.</translation>
     </message>
 </context>
 <context>

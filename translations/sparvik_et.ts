@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Faili %1 kasutab praegu teine Sparvik. Proovi hetke pärast uuesti.</translation>
+        <translation>Faili %1 kasutab praegu teine Sparviku aken. Proovi hetke pärast uuesti.</translation>
     </message>
 </context>
 <context>

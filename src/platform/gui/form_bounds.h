@@ -14,13 +14,13 @@ class QWidget;
 // stands.
 void setDesignFrame(QWidget* window, QSize frame);
 
-void SetFormLeft(QWidget* window, int left);
-void SetFormTop(QWidget* window, int top);
-void SetFormWidth(QWidget* window, int width);
-void SetFormHeight(QWidget* window, int height);
+void setFormLeft(QWidget* window, int left);
+void setFormTop(QWidget* window, int top);
+void setFormWidth(QWidget* window, int width);
+void setFormHeight(QWidget* window, int height);
 
-int FormLeft(const QWidget* window);
-int FormTop(const QWidget* window);
+int formLeft(const QWidget* window);
+int formTop(const QWidget* window);
 
 // Centres the window's frame on the whole screen; keepOnScreen then keeps it off the panels.
 void centerOnScreen(QWidget* window);

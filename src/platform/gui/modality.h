@@ -21,7 +21,7 @@ int depth();
 
 // Marks a window to be centred on the screen at its next showing; the mark is used up
 // there, so later showings keep the place the program gives the window.
-void SetPositionScreenCenter(QWidget* window);
+void setPositionScreenCenter(QWidget* window);
 
 // Shows the window modally and returns when it has been hidden. Returns the dialog's
 // result for a QDialog, otherwise 0.
