@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Taso</source>
-        <translation>Niveau</translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>Nappeja painettavana</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Taso:</source>
-        <translation>Niveau&#x202f;:</translation>
+        <translation>Étape&#x202f;:</translation>
     </message>
     <message>
         <source>Nappeja painettavana:</source>
