@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Version und Mitwirkende</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Homepage ist %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Die Hilfedatei %1 kann nicht angezeigt werden: sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

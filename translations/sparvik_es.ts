@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versión y créditos</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>No se ha podido abrir ningún navegador web. La página web es %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>No se puede mostrar el archivo de ayuda %1: está dañado.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>Ce&amp;rrar</translation>
     </message>
 </context>
 <context>

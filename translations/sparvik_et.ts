@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versioon ja tegijad</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Veebilehitsejat ei saanud käivitada. Koduleht on %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Abifaili %1 ei saa näidata: see on rikutud.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>S&amp;ulge</translation>
     </message>
 </context>
 <context>

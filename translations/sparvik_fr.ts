@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Version et crédits</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Impossible de lancer un navigateur web. La page d’accueil est %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Impossible d’afficher le fichier d’aide %1&#x202f;: il est endommagé.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versione e riconoscimenti</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Impossibile avviare un browser web. Il sito web è %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Impossibile mostrare il file della guida %1: è danneggiato.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versjon og bidragsytere</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Kunne ikke starte en nettleser. Hjemmesiden er %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Kan ikke vise hjelpefilen %1: den er skadet.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>

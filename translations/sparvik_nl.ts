@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versie en makers</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Kan geen webbrowser starten. De website is %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Kan het helpbestand %1 niet tonen: het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Wersja i autorzy</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Nie można uruchomić przeglądarki internetowej. Strona domowa: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Nie można wyświetlić pliku pomocy %1: plik jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>

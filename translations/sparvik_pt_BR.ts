@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Versão e créditos</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Não foi possível abrir um navegador. A página do Sparvik é %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Não foi possível mostrar o arquivo de ajuda %1: ele está corrompido.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
