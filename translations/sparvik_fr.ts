@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Taso</source>
-        <translation>Étape</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Nappeja painettavana</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Taso:</source>
-        <translation>Étape&#x202f;:</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Nappeja painettavana:</source>
-        <translation>Appuis restants&#x202f;:</translation>
+        <translation>Appuis restants&#xa0;:</translation>
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
-        <translation>Impossible d’afficher le fichier d’aide %1&#x202f;: il est endommagé.</translation>
+        <translation>Impossible d’afficher le fichier d’aide %1&#xa0;: il est endommagé.</translation>
     </message>
     <message>
         <source>&amp;Sulje</source>

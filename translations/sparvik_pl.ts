@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Taso</source>
-        <translation>Etap</translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Nappeja painettavana</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Taso:</source>
-        <translation>Etap:</translation>
+        <translation>Poziom:</translation>
     </message>
     <message>
         <source>Nappeja painettavana:</source>
