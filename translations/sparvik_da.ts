@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Navn</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Filen %1 bruges af en anden kopi af Sparvik. Prøv igen om lidt.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>slukket</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke gemme %1: låsefilen %2, som et afsluttet spil har efterladt, kan ikke fjernes. Fjern den, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Filen %1 bruges af en anden kopi af Sparvik. Prøv igen om lidt.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke gemme %1: %2 er ikke en låsefil fra Sparvik. Fjern den, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke gemme %1: låsefilen %2 kan ikke læses. Fjern den, og prøv igen.</translation>
     </message>
 </context>
 </TS>

@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Name</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Die Datei %1 wird gerade in einem anderen Sparvik-Fenster benutzt. Versuch es gleich noch einmal.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: Die Sperrdatei %2 eines beendeten Spiels lässt sich nicht entfernen. Entferne sie und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Die Datei %1 wird gerade in einem anderen Sparvik-Fenster benutzt. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2 ist keine Sperrdatei von Sparvik. Entferne sie und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: Die Sperrdatei %2 kann nicht gelesen werden. Entferne sie und versuch es noch einmal.</translation>
     </message>
 </context>
 </TS>

@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nombre</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Otra copia de Sparvik está usando el archivo %1. Inténtalo de nuevo dentro de un momento.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>No se puede guardar %1: no se puede eliminar el archivo de bloqueo %2 que dejó una partida ya terminada. Elimínalo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Otra copia de Sparvik está usando el archivo %1. Inténtalo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>No se puede guardar %1: %2 no es un archivo de bloqueo de Sparvik. Elimínalo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>No se puede guardar %1: no se puede leer el archivo de bloqueo %2. Elimínalo e inténtalo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nimi</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Faili %1 kasutab praegu teine Sparviku aken. Proovi hetke pärast uuesti.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>kustunud</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Faili %1 ei saa salvestada: lõppenud mängu jäetud lukufaili %2 ei saa eemaldada. Eemalda see ja proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Faili %1 kasutab praegu teine Sparviku aken. Proovi hetke pärast uuesti.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Faili %1 ei saa salvestada: %2 ei ole Sparviku lukufail. Eemalda see ja proovi uuesti.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Faili %1 ei saa salvestada: lukufaili %2 ei saa lugeda. Eemalda see ja proovi uuesti.</translation>
     </message>
 </context>
 </TS>

@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nom</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Le fichier %1 est utilisé par une autre instance de Sparvik. Réessayez dans un instant.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>éteint</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier de verrou %2, laissé par une partie terminée, ne peut pas être supprimé. Supprimez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Le fichier %1 est utilisé par une autre instance de Sparvik. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2 n’est pas un fichier de verrou de Sparvik. Supprimez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: le fichier de verrou %2 est illisible. Supprimez-le et réessayez.</translation>
     </message>
 </context>
 </TS>

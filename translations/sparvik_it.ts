@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nome</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Il file %1 è in uso da parte di un’altra copia di Sparvik. Riprova tra un momento.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Impossibile salvare %1: il file di blocco %2, lasciato da una partita terminata, non può essere rimosso. Rimuovilo e riprova.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Il file %1 è in uso da parte di un’altra copia di Sparvik. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Impossibile salvare %1: %2 non è un file di blocco di Sparvik. Rimuovilo e riprova.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Impossibile salvare %1: impossibile leggere il file di blocco %2. Rimuovilo e riprova.</translation>
     </message>
 </context>
 </TS>

@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Navn</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Filen %1 brukes av en annen kopi av Sparvik. Prøv igjen om litt.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>slukket</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke lagre %1: låsefilen %2, etterlatt av et avsluttet spill, kan ikke fjernes. Fjern den og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Filen %1 brukes av en annen kopi av Sparvik. Prøv igjen om litt.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke lagre %1: %2 er ikke en låsefil fra Sparvik. Fjern den og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Kan ikke lagre %1: låsefilen %2 kan ikke leses. Fjern den og prøv igjen.</translation>
     </message>
 </context>
 </TS>

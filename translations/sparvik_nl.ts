@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Naam</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Het bestand %1 wordt gebruikt door een ander exemplaar van Sparvik. Probeer het zo nog eens.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>uit</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Kan %1 niet opslaan: het vergrendelbestand %2 van een beëindigd spel kan niet worden verwijderd. Verwijder het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Het bestand %1 wordt gebruikt door een ander exemplaar van Sparvik. Probeer het zo nog eens.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Kan %1 niet opslaan: %2 is geen vergrendelbestand van Sparvik. Verwijder het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Kan %1 niet opslaan: het vergrendelbestand %2 kan niet worden gelezen. Verwijder het en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

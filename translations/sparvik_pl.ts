@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Imię</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Plik %1 jest używany przez inną kopię Sparvika. Spróbuj ponownie za chwilę.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>zgaszony</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Nie można zapisać pliku %1: nie można usunąć pliku blokady %2 pozostawionego przez zakończoną grę. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Plik %1 jest używany przez inną kopię Sparvika. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Nie można zapisać pliku %1: %2 nie jest plikiem blokady Sparvika. Usuń go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Nie można zapisać pliku %1: nie można odczytać pliku blokady %2. Usuń go i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

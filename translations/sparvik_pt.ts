@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nome</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>O ficheiro %1 está a ser usado por outra cópia do Sparvik. Tente novamente daqui a pouco.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível guardar %1: não é possível remover o ficheiro de bloqueio %2, deixado por um jogo já terminado. Remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>O ficheiro %1 está a ser usado por outra cópia do Sparvik. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível guardar %1: %2 não é um ficheiro de bloqueio do Sparvik. Remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível guardar %1: não é possível ler o ficheiro de bloqueio %2. Remova-o e tente novamente.</translation>
     </message>
 </context>
 </TS>

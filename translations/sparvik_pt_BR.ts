@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Nome</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>O arquivo %1 está sendo usado por outra cópia do Sparvik. Tente de novo daqui a pouco.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível salvar %1: não é possível remover o arquivo de bloqueio %2, deixado por um jogo já terminado. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>O arquivo %1 está sendo usado por outra cópia do Sparvik. Tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível salvar %1: %2 não é um arquivo de bloqueio do Sparvik. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Não foi possível salvar %1: não é possível ler o arquivo de bloqueio %2. Remova-o e tente de novo.</translation>
     </message>
 </context>
 </TS>
