@@ -34,7 +34,8 @@ private slots:
             {"nl", "nl", "s", "a"}, // "Spel", "Afsluiten"
             {"pl", "pl", "g", "z"}, // "Gra", "Zakończ"
             {"pt", "pt", "j", "s"}, // "Jogo", "Sair"
-            {"pt_BR", "pt_BR", "j", "s"}, {"et", "et", "m", "l"}, // "Mäng", "Lõpeta"
+            {"pt_BR", "pt_BR", "j", "s"}, // as in Portugal
+            {"et", "et", "m", "l"}, // "Mäng", "Lõpeta"
             {"nb", "nb", "s", "a"}, // "Spill", "Avslutt"
             {"da", "da", "s", "a"}, // "Spil", "Afslut"
         };

@@ -71,6 +71,15 @@ bool namesBrazil(const QString& uiLanguage)
     return uiLanguage.split(subtags).mid(1).contains(QStringLiteral("BR"), Qt::CaseInsensitive);
 }
 
+// The name of Qt's catalogues for a language of ours.
+QString qtNameOf(const QString& language)
+{
+    for (const Spoken& s : spoken)
+        if (language == QLatin1String(s.name))
+            return QLatin1String(s.qtName);
+    return language; // pt_BR
+}
+
 } // namespace
 
 QStringList Language::all()
@@ -112,10 +121,7 @@ void Language::install(const QString& language)
     // The game's own texts are Finnish: only the other languages have a catalogue.
     if (language != Finnish)
         game = load(QStringLiteral("sparvik_") + language, QStringLiteral(":/i18n"));
-    QString qtName = language;
-    for (const Spoken& s : spoken)
-        if (language == QLatin1String(s.name))
-            qtName = QLatin1String(s.qtName);
+    const QString qtName = qtNameOf(language);
     // Qt ships most languages as qtbase_<lang>; a few, Swedish and Portugal's Portuguese
     // among them, only in the older catalogue of all its modules; for those it lacks
     // (Estonian, Bokmål) the game carries the texts of Qt's that it shows.
