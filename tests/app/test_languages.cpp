@@ -368,49 +368,70 @@ private slots:
         QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
     }
 
-    // Qt's own texts follow the game's language: a name field's edit menu, for one.
+    // Qt's own texts follow the game's language: the edit menus of a name field and of the
+    // help's text, for two.
     void qtsOwnTextsFollow_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("undo"); // a line edit's first item
+        QTest::addColumn<QString>("copy"); // a read-only text's
         QTest::newRow("fi") << "fi"
-                            << "&Kumoa";
+                            << "&Kumoa"
+                            << "K&opioi";
         QTest::newRow("en") << "en"
-                            << "&Undo";
+                            << "&Undo"
+                            << "&Copy";
         QTest::newRow("sv") << "sv"
-                            << "&Ångra";
+                            << "&Ångra"
+                            << "&Kopiera";
         QTest::newRow("de") << "de"
-                            << "&Rückgängig";
+                            << "&Rückgängig"
+                            << "&Kopieren";
         QTest::newRow("fr") << "fr"
-                            << "&Annuler";
+                            << "&Annuler"
+                            << "Cop&ier";
         QTest::newRow("es") << "es"
-                            << "&Deshacer";
+                            << "&Deshacer"
+                            << "&Copiar";
         QTest::newRow("it") << "it"
-                            << "Ann&ulla";
+                            << "Ann&ulla"
+                            << "&Copia";
         QTest::newRow("nl") << "nl"
-                            << "&Ongedaan maken";
+                            << "&Ongedaan maken"
+                            << "&Kopiëren";
         QTest::newRow("pl") << "pl"
-                            << "&Cofnij";
+                            << "&Cofnij"
+                            << "S&kopiuj";
         QTest::newRow("pt") << "pt"
-                            << "&Desfazer";
+                            << "&Desfazer"
+                            << "&Copiar";
         QTest::newRow("pt_BR") << "pt_BR"
-                               << "&Desfazer";
+                               << "&Desfazer"
+                               << "&Copiar";
         QTest::newRow("et") << "et"
-                            << "&Võta tagasi";
+                            << "&Võta tagasi"
+                            << "&Kopeeri";
         QTest::newRow("nb") << "nb"
-                            << "&Angre";
+                            << "&Angre"
+                            << "&Kopier";
         QTest::newRow("da") << "da"
-                            << "&Fortryd";
+                            << "&Fortryd"
+                            << "&Kopiér";
     }
     void qtsOwnTextsFollow()
     {
         QFETCH(QString, language);
         QFETCH(QString, undo);
+        QFETCH(QString, copy);
         Language::install(language);
+        const auto firstItem = [](QMenu* menu) {
+            const std::unique_ptr<QMenu> owned(menu);
+            return owned->actions().isEmpty() ? QString() : owned->actions().first()->text().section(u'\t', 0, 0);
+        };
         QLineEdit field;
-        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-        QVERIFY(menu->actions().value(0));
-        QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0), undo);
+        QCOMPARE(firstItem(field.createStandardContextMenu()), undo);
+        QTextBrowser text;
+        QCOMPARE(firstItem(text.createStandardContextMenu()), copy);
     }
 
     // The help in each language is the same document: the same sections, links and tables.

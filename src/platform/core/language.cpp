@@ -44,6 +44,7 @@ constexpr std::array<Spoken, 13> spoken{{
 QString installed = Language::Finnish;
 QPointer<QTranslator> game;
 QPointer<QTranslator> toolkit;
+QPointer<QTranslator> toolkitGaps;
 
 void remove(QPointer<QTranslator>& translator)
 {
@@ -117,20 +118,21 @@ void Language::install(const QString& language)
 {
     remove(game);
     remove(toolkit);
+    remove(toolkitGaps);
     installed = language;
     // The game's own texts are Finnish: only the other languages have a catalogue.
     if (language != Finnish)
         game = load(QStringLiteral("sparvik_") + language, QStringLiteral(":/i18n"));
     const QString qtName = qtNameOf(language);
     // Qt ships most languages as qtbase_<lang>; a few, Swedish and Portugal's Portuguese
-    // among them, only in the older catalogue of all its modules; for those it lacks
-    // (Estonian, Bokmål) the game carries the texts of Qt's that it shows.
+    // among them, only in the older catalogue of all its modules, which misses the help's
+    // edit menu. The game carries what Qt lacks of the texts it shows, all of them for
+    // Estonian and Bokmål; installed last, they fill the gaps.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     toolkit = load(QStringLiteral("qtbase_") + qtName, folder);
     if (!toolkit)
         toolkit = load(QStringLiteral("qt_") + qtName, folder);
-    if (!toolkit)
-        toolkit = load(QStringLiteral("qtbase_") + qtName, QStringLiteral(":/i18n"));
+    toolkitGaps = load(QStringLiteral("qtbase_") + qtName, QStringLiteral(":/i18n"));
 }
 
 QString Language::current()
