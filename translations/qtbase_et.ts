@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>Üles</translation>
+        <translation>Algusse</translation>
     </message>
     <message>
         <source>Right edge</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Alla</translation>
+        <translation>Lõppu</translation>
     </message>
     <message>
         <source>Page left</source>
