@@ -53,7 +53,7 @@ void SetPositionScreenCenter(QWidget* window)
     window->setProperty(CenterProperty, true);
 }
 
-int ShowModal(QWidget* window)
+int ShowModal(QWidget* window, const Placement& placement)
 {
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
@@ -70,7 +70,17 @@ int ShowModal(QWidget* window)
         ~Leave() { --openModals; }
     } leave;
     // Placed again once shown, now that the frame is known.
-    const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
+    const auto place = [&] {
+        if (placement)
+            moveFrameTo(window, placement(frameSize(window)));
+        else
+            center ? centerOnScreen(window) : keepOnScreen(window);
+    };
+    if (placement) {
+        // Before the showing too, so that the window appears there at once.
+        window->adjustSize();
+        moveFrameTo(window, placement(frameSize(window)));
+    }
     if (hook) {
         window->show();
         place();
@@ -97,7 +107,8 @@ int ShowModal(QWidget* window)
     return dialog ? dialog->result() : 0;
 }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys)
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys,
+               const Placement& placement)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     if (keys == BoxKeys::MeantForIt)
@@ -106,7 +117,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    ShowModal(&box);
+    ShowModal(&box, placement);
     return QMessageBox::Ok;
 }
 
