@@ -393,7 +393,9 @@ void TFormSparvik::WrongPress(TPB*)
             else
                 LCDLabelScore->SetCaption(QStringLiteral("00"));
         } catch (const Exception& e) {
-            TApplication::instance()->ShowException(e.Message());
+            // Over this window: the game-over box has just closed, and the window that the
+            // keyboard goes back to may not be active yet.
+            TApplication::instance()->ShowException(e.Message(), this);
             LCDLabelScore->SetCaption(QStringLiteral("00"));
         }
     }
