@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build check bench fuzz reproducible package deps-run deps-test deps-check deps-bench
+.PHONY: run test build check layers bench fuzz reproducible package deps-run deps-test deps-check deps-bench
 
 run: deps-run
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -23,6 +23,11 @@ build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# No layer uses a layer above it (src/CMakeLists.txt), however its includes are spelled.
+layers: deps-run
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target layers
+
 # The whole suite again under AddressSanitizer (leaks included) and UBSan; any report fails.
 CHECK_DIR ?= build-check
 # The soak and monkey runs at full size (`make test` runs them small).
@@ -34,6 +39,7 @@ check: deps-check
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARVIK_SANITIZE=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && $(SANITIZER_ENV) $(SOAK_SIZES) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cmake --build $(CHECK_DIR) --target layers
 	@$(MAKE) --no-print-directory fuzz reproducible package
 
 # Fuzzes the table reader for FUZZ_SECONDS from the committed seeds (clang's libFuzzer).

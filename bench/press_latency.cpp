@@ -6,19 +6,19 @@
 // end of the score display's repaint, all of which run before the key's handling returns;
 // offscreen the repaint ends in memory, which leaves the game's own share. A correct press
 // repaints no lamp: the lamps change only at the board's ticks.
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "platform/core/random.h"
-#include "platform/core/timer.h"
-#include "platform/gui/application.h"
-#include "platform/gui/lcd_label.h"
+#include "application.h"
+#include "button_board.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "lcd_label.h"
+#include "random.h"
 #include "support/figure.h"
 #include "support/game_session.h"
 #include "support/paint_counter.h"
 #include "support/samples.h"
 #include "support/server_key_presses.h"
+#include "timer.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -90,7 +90,7 @@ bool pressThroughServer(TApplication& app)
     const double median = latencies.median();
     const double p90 = latencies.percentile(90);
     Figure{"key -> screen damage, from the X server (" + std::to_string(ServerPresses) + " presses; p90)",
-           "median <= 0.7 ms, p90 <= 1 ms", Milliseconds(median), Milliseconds(p90), median <= 0.7 && p90 <= 1}
+           "median <= 0.7 ms, p90 <= 1 ms", millisecondsText(median), millisecondsText(p90), median <= 0.7 && p90 <= 1}
         .print();
     return true;
 }
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     const double p99 = latencies.percentile(99);
     const std::string platform = QGuiApplication::platformName().toStdString();
     Figure{"  press -> pixels in process, " + platform + " (" + std::to_string(latencies.count()) + " key presses)",
-           "median <= 0.3 ms, p99 <= 1 ms", Milliseconds(median), Milliseconds(p99), median <= 0.3 && p99 <= 1}
+           "median <= 0.3 ms, p99 <= 1 ms", millisecondsText(median), millisecondsText(p99), median <= 0.3 && p99 <= 1}
         .print();
     return 0;
 }

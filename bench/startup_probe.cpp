@@ -185,14 +185,15 @@ int main(int argc, char** argv)
         Figure{"start-up to splash painted, game / bare Qt window" + count, "<= 1.6 x (stretch 1.3)", times(painted),
                "-", painted <= 1.6}
             .print();
-        Figure{"  splash painted" + count, "(game)", Milliseconds(gamePainted.median()), "-", true}.print();
-        Figure{"  bare Qt window painted" + count, "(yardstick)", Milliseconds(barePainted.median()), "-", true}
+        Figure{"  splash painted" + count, "(game)", millisecondsText(gamePainted.median()), "-", true}.print();
+        Figure{"  bare Qt window painted" + count, "(yardstick)", millisecondsText(barePainted.median()), "-", true}
             .print();
         Figure{"start-up to splash mapped, game / bare Qt window" + count, "<= 1.6 x", times(mapped), "-",
                mapped <= 1.6}
             .print();
-        Figure{"  splash mapped" + count, "(game)", Milliseconds(gameMapped.median()), "-", true}.print();
-        Figure{"  bare Qt window mapped" + count, "(yardstick)", Milliseconds(bareMapped.median()), "-", true}.print();
+        Figure{"  splash mapped" + count, "(game)", millisecondsText(gameMapped.median()), "-", true}.print();
+        Figure{"  bare Qt window mapped" + count, "(yardstick)", millisecondsText(bareMapped.median()), "-", true}
+            .print();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "start-up: %s\n", e.what());
         return 1;

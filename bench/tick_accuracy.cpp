@@ -2,15 +2,15 @@
 // Lamp switch times of the real board on the real clock, against the schedule that the
 // mode sets: each tick is due one interval after the tick before, the interval being the
 // one that tick left on the timer (the first one, after the start of the game).
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "platform/core/timer.h"
-#include "platform/gui/application.h"
-#include "platform/gui/radio_group.h"
+#include "application.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "radio_group.h"
 #include "support/figure.h"
 #include "support/game_session.h"
 #include "support/samples.h"
+#include "timer.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     const double median = recorder.errors.median();
     const double p99 = recorder.errors.percentile(99);
     Figure{std::string("lamp tick accuracy, ") + mode + " (" + std::to_string(ticks) + " ticks)",
-           "error median <= 0.5 ms, p99 <= 2 ms", Milliseconds(median), Milliseconds(p99), median <= 0.5 && p99 <= 2}
+           "error median <= 0.5 ms, p99 <= 2 ms", millisecondsText(median), millisecondsText(p99),
+           median <= 0.5 && p99 <= 2}
         .print();
     return 0;
 }

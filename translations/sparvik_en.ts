@@ -5,15 +5,15 @@
     <name>TFormAbout</name>
     <message>
         <source>(c) 2001 Sparvik-tiimi</source>
-        <translation>(c) 2001 the Sparvik team</translation>
+        <translation>© 2001 the Sparvik team</translation>
     </message>
     <message>
         <source>Vapaa ohjelma, lisenssi GPL-3.0-or-later.</source>
-        <translation>Free software, licence GPL-3.0-or-later.</translation>
+        <translation>Free software, licensed under GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>LCDLabel-komponentti: Kalervo Mäntylä</source>
-        <translation>LCDLabel component: Kalervo Mäntylä</translation>
+        <translation>LCDLabel component by Kalervo Mäntylä</translation>
     </message>
     <message>
         <source>*** Ohjelmointi ***</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Avaa kotisivun selaimessa</source>
-        <translation>Opens the home page in the web browser</translation>
+        <translation>Opens the home page in your web browser</translation>
     </message>
     <message>
         <source>Versio ja tekijät</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source> Valitse ohjain </source>
-        <translation> Choose the controls </translation>
+        <translation> Play with </translation>
     </message>
     <message>
         <source>Hiiri</source>
@@ -56,19 +56,19 @@
     </message>
     <message>
         <source>Punaisen napin näppäin</source>
-        <translation>Key of the red button</translation>
+        <translation>Key for the red button</translation>
     </message>
     <message>
         <source>Sinisen napin näppäin</source>
-        <translation>Key of the blue button</translation>
+        <translation>Key for the blue button</translation>
     </message>
     <message>
         <source>Vihreän napin näppäin</source>
-        <translation>Key of the green button</translation>
+        <translation>Key for the green button</translation>
     </message>
     <message>
         <source>Keltaisen napin näppäin</source>
-        <translation>Key of the yellow button</translation>
+        <translation>Key for the yellow button</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Nappeja painettavana</source>
-        <translation>Presses to go</translation>
+        <translation>Presses left</translation>
     </message>
     <message>
         <source>Napit</source>
@@ -99,19 +99,19 @@
     </message>
     <message>
         <source>&amp;Uusi</source>
-        <translation>&amp;New</translation>
+        <translation>&amp;New Game</translation>
     </message>
     <message>
         <source>&amp;Lopeta</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Asetukset</source>
-        <translation>&amp;Options</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Ohjaimet...</source>
-        <translation>&amp;Controls...</translation>
+        <translation>&amp;Controls…</translation>
     </message>
     <message>
         <source>&amp;Äänet</source>
@@ -123,19 +123,19 @@
     </message>
     <message>
         <source>&amp;Apua</source>
-        <translation>&amp;Help</translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>&amp;Tietoja...</source>
-        <translation>&amp;About...</translation>
+        <translation>&amp;About Sparvik</translation>
     </message>
     <message>
         <source>&amp;Uusi peli</source>
-        <translation>&amp;New game</translation>
+        <translation>&amp;New Game</translation>
     </message>
     <message>
         <source> Peli</source>
-        <translation> Game</translation>
+        <translation> Mode</translation>
     </message>
     <message>
         <source>Taso:</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Nappeja painettavana:</source>
-        <translation>Presses to go:</translation>
+        <translation>Presses left:</translation>
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
-        <translation>You pressed the wrong button, play again!</translation>
+        <translation>You pressed the wrong button. Play again!</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei löydy.</source>
-        <translation>The help file %1 cannot be found.</translation>
+        <translation>Could not find the help file %1.</translation>
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi lukea.</source>
-        <translation>The help file %1 cannot be read.</translation>
+        <translation>Could not read the help file %1.</translation>
     </message>
     <message>
         <source>Ohje</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
-        <translation>The help file %1 cannot be shown: it is damaged.</translation>
+        <translation>Could not show the help file %1: it is damaged.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>The file %1 is in use by another Sparvik. Try again in a moment.</translation>
+        <translation>The file %1 is in use by another copy of Sparvik. Try again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>sammunut</source>
-        <translation>dark</translation>
+        <translation>off</translation>
     </message>
 </context>
 </TS>

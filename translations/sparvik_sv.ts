@@ -5,15 +5,15 @@
     <name>TFormAbout</name>
     <message>
         <source>(c) 2001 Sparvik-tiimi</source>
-        <translation>(c) 2001 Sparvik-teamet</translation>
+        <translation>© 2001 Sparvik-teamet</translation>
     </message>
     <message>
         <source>Vapaa ohjelma, lisenssi GPL-3.0-or-later.</source>
-        <translation>Fri programvara, licens GPL-3.0-or-later.</translation>
+        <translation>Fri programvara under licensen GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>LCDLabel-komponentti: Kalervo Mäntylä</source>
-        <translation>LCDLabel-komponenten: Kalervo Mäntylä</translation>
+        <translation>LCDLabel-komponenten av Kalervo Mäntylä</translation>
     </message>
     <message>
         <source>*** Ohjelmointi ***</source>
@@ -40,11 +40,11 @@
     <name>TFormControls</name>
     <message>
         <source>Ohjaimet</source>
-        <translation>Styrning</translation>
+        <translation>Kontroller</translation>
     </message>
     <message>
         <source> Valitse ohjain </source>
-        <translation> Välj styrning </translation>
+        <translation> Spela med </translation>
     </message>
     <message>
         <source>Hiiri</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Nappeja painettavana</source>
-        <translation>Tryck kvar</translation>
+        <translation>Återstående tryck</translation>
     </message>
     <message>
         <source>Napit</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>&amp;Uusi</source>
-        <translation>&amp;Nytt</translation>
+        <translation>&amp;Nytt spel</translation>
     </message>
     <message>
         <source>&amp;Lopeta</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>&amp;Ohjaimet...</source>
-        <translation>&amp;Styrning...</translation>
+        <translation>&amp;Kontroller…</translation>
     </message>
     <message>
         <source>&amp;Äänet</source>
@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>&amp;Apua</source>
-        <translation>&amp;Hjälp</translation>
+        <translation>&amp;Innehåll</translation>
     </message>
     <message>
         <source>&amp;Tietoja...</source>
-        <translation>&amp;Om...</translation>
+        <translation>&amp;Om Sparvik</translation>
     </message>
     <message>
         <source>&amp;Uusi peli</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source> Peli</source>
-        <translation> Spel</translation>
+        <translation> Spelläge</translation>
     </message>
     <message>
         <source>Taso:</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Nappeja painettavana:</source>
-        <translation>Tryck kvar:</translation>
+        <translation>Återstående tryck:</translation>
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
-        <translation>Du tryckte på fel knapp, spela igen!</translation>
+        <translation>Du tryckte på fel knapp. Spela igen!</translation>
     </message>
 </context>
 <context>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei löydy.</source>
-        <translation>Hjälpfilen %1 finns inte.</translation>
+        <translation>Kunde inte hitta hjälpfilen %1.</translation>
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi lukea.</source>
-        <translation>Hjälpfilen %1 kan inte läsas.</translation>
+        <translation>Kunde inte läsa hjälpfilen %1.</translation>
     </message>
     <message>
         <source>Ohje</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
-        <translation>Hjälpfilen %1 kan inte visas: den är skadad.</translation>
+        <translation>Kunde inte visa hjälpfilen %1: den är skadad.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Filen %1 används av en annan Sparvik. Försök igen om en stund.</translation>
+        <translation>Filen %1 används av ett annat Sparvik-spel. Försök igen om en stund.</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@ void Figure::print() const
     std::fflush(stdout);
 }
 
-std::string Milliseconds(double ms)
+std::string millisecondsText(double ms)
 {
     char text[32];
     std::snprintf(text, sizeof text, ms < 10 ? "%.3f ms" : "%.1f ms", ms);

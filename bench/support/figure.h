@@ -16,4 +16,4 @@ struct Figure {
 };
 
 // "0.123 ms"
-std::string Milliseconds(double ms);
+std::string millisecondsText(double ms);

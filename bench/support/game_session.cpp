@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/game_session.h"
 
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "platform/core/timer.h"
-#include "shell/form_splash.h"
+#include "form_sparvik.h"
+#include "form_splash.h"
+#include "forms.h"
+#include "timer.h"
 
 #include <QApplication>
 #include <QDir>

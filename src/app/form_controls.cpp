@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
+#include "form_controls.h"
 
-#include "platform/gui/click_binding.h"
-#include "platform/gui/deferred_creation.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/radio_group.h"
-#include "platform/gui/system_colors.h"
+#include "click_binding.h"
+#include "deferred_creation.h"
+#include "fonts.h"
+#include "form_bounds.h"
+#include "modality.h"
+#include "radio_group.h"
+#include "system_colors.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -84,7 +84,7 @@ TFormControls::TFormControls(QWidget* owner)
     setWindowTitle(tr("Ohjaimet"));
     setFont(defaultFont());
     setFixedClientSize(this, 266, 162);
-    SetPositionScreenCenter(this);
+    setPositionScreenCenter(this);
     DeferredCreation::later([this] { createControls(); });
 }
 
@@ -111,7 +111,7 @@ void TFormControls::createControls()
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(95, 124, 75, 25);
     OKBtn->setDefault(true);
-    BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
+    bindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
 }
 
 void TFormControls::OKBtnClick(QObject*)

@@ -1,35 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
+#include "form_sparvik.h"
 
-#include "app/form_controls.h"
-#include "app/forms.h"
-#include "app/game_over_place.h"
-#include "board/button_board.h"
-#include "board/round_arithmetic.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_table.h"
-#include "modes/game_mode.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/clock.h"
-#include "platform/core/exception.h"
-#include "platform/core/integer_text.h"
-#include "platform/core/media_player.h"
-#include "platform/core/timer.h"
-#include "platform/gui/application.h"
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/click_binding.h"
-#include "platform/gui/deferred_creation.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/key_preview.h"
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/menu_item.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/radio_group.h"
-#include "platform/gui/system_colors.h"
-#include "shell/form_about.h"
-#include "widgets/label_3d.h"
+#include "ansi_codec.h"
+#include "application.h"
+#include "bitmap_resources.h"
+#include "button_board.h"
+#include "click_binding.h"
+#include "clock.h"
+#include "deferred_creation.h"
+#include "exception.h"
+#include "fonts.h"
+#include "form_about.h"
+#include "form_bounds.h"
+#include "form_controls.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "game_mode.h"
+#include "game_over_place.h"
+#include "high_score_table.h"
+#include "image_control.h"
+#include "integer_text.h"
+#include "key_preview.h"
+#include "label_3d.h"
+#include "lcd_label.h"
+#include "media_player.h"
+#include "menu_item.h"
+#include "modality.h"
+#include "radio_group.h"
+#include "round_arithmetic.h"
+#include "system_colors.h"
+#include "timer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,7 +117,7 @@ void TFormSparvik::createMenu()
                           void (TFormSparvik::*handler)(QObject*)) {
         QAction* item = menu->addAction(caption);
         item->setShortcut(shortcut);
-        BindMenuItem(item, [this, handler] { (this->*handler)(this); });
+        bindMenuItem(item, [this, handler] { (this->*handler)(this); });
         return item;
     };
     MenuGame = menuBar()->addMenu(tr("&Peli"));
@@ -142,11 +142,11 @@ void TFormSparvik::createCommandPanel(QWidget* client)
 
     ButtonNewGame = new QPushButton(tr("&Uusi peli"), PanelMenu);
     ButtonNewGame->setGeometry(8, 8, 73, 33);
-    BindClick(ButtonNewGame, [this] { ButtonNewGameClick(ButtonNewGame); });
+    bindClick(ButtonNewGame, [this] { ButtonNewGameClick(ButtonNewGame); });
 
     ButtonTop10 = new QPushButton(QStringLiteral("&Top 10"), PanelMenu);
     ButtonTop10->setGeometry(8, 48, 73, 33);
-    BindClick(ButtonTop10, [this] { ButtonTop10Click(ButtonTop10); });
+    bindClick(ButtonTop10, [this] { ButtonTop10Click(ButtonTop10); });
 
     RadioGroupGames = new TRadioGroup(PanelMenu);
     RadioGroupGames->setGeometry(8, 128, 73, 105);
@@ -215,10 +215,10 @@ void TFormSparvik::createMemoryLabels(QWidget* field)
 
 void TFormSparvik::FormCreate(QObject*)
 {
-    SetFormLeft(this, 395);
-    SetFormTop(this, 262);
-    SetFormHeight(this, 10);
-    SetFormWidth(this, 20);
+    setFormLeft(this, 395);
+    setFormTop(this, 262);
+    setFormHeight(this, 10);
+    setFormWidth(this, 20);
     Napit->OnCorrectPress = [this](TPB* sender) { CorrectPress(sender); };
     Napit->OnWrongPress = [this](TPB* sender) { WrongPress(sender); };
     RadioGroupGames->SetItemIndex(0);
@@ -274,8 +274,8 @@ void TFormSparvik::ButtonTop10Click(QObject*)
         FormTopTen->setWindowTitle(gameModeInfo(mode).hallOfFameCaption);
     const int score = StrToInt(LCDLabelScore->Caption());
     FormTopTen->Prepare(score > LowestTopScore ? score : -1);
-    SetFormLeft(FormTopTen, FormLeft(this) + 200);
-    SetFormTop(FormTopTen, FormTop(this) + 10);
+    setFormLeft(FormTopTen, formLeft(this) + 200);
+    setFormTop(FormTopTen, formTop(this) + 10);
     if (MenuSounds->isChecked())
         PlayWav(QStringLiteral("claps.wav"));
     ShowModal(FormTopTen);
@@ -306,15 +306,15 @@ void TFormSparvik::MenuExitClick(QObject*)
 
 void TFormSparvik::MenuControlsClick(QObject*)
 {
-    SetFormLeft(FormControls, FormLeft(this) + 200);
-    SetFormTop(FormControls, FormTop(this) + 40);
+    setFormLeft(FormControls, formLeft(this) + 200);
+    setFormTop(FormControls, formTop(this) + 40);
     ShowModal(FormControls);
 }
 
 void TFormSparvik::MenuAboutClick(QObject*)
 {
-    SetFormLeft(FormAbout, FormLeft(this) + 200);
-    SetFormTop(FormAbout, FormTop(this) + 20);
+    setFormLeft(FormAbout, formLeft(this) + 200);
+    setFormTop(FormAbout, formTop(this) + 20);
     ShowModal(FormAbout);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "modes/game_mode.h"
+#include "game_mode.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/forms.h"
+#include "forms.h"
 
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "halloffame/form_top_ten.h"
-#include "platform/gui/deferred_creation.h"
-#include "shell/form_about.h"
-#include "shell/form_splash.h"
+#include "deferred_creation.h"
+#include "form_about.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "form_splash.h"
+#include "form_top_ten.h"
 
 TFormSparvik* FormSparvik = nullptr;
 TFormTopTen* FormTopTen = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/game_over_place.h"
+#include "game_over_place.h"
 
 #include <algorithm>
 

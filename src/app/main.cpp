@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/data_folder.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "platform/core/language.h"
-#include "platform/gui/application.h"
-#include "platform/gui/start_up_warm_up.h"
-#include "shell/form_splash.h"
-#include "shell/help_file.h"
+#include "application.h"
+#include "data_folder.h"
+#include "form_sparvik.h"
+#include "form_splash.h"
+#include "forms.h"
+#include "help_file.h"
+#include "language.h"
+#include "start_up_warm_up.h"
 
 int main(int argc, char** argv)
 {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/button_board.h"
+#include "button_board.h"
 
-#include "board/game_button.h"
-#include "board/round_arithmetic.h"
-#include "modes/game_mode.h"
-#include "platform/core/random.h"
-#include "platform/core/timer.h"
-#include "platform/gui/system_colors.h"
+#include "game_button.h"
+#include "game_mode.h"
+#include "random.h"
+#include "round_arithmetic.h"
+#include "system_colors.h"
+#include "timer.h"
 
 #include <QPainter>
 

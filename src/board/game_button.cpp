@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/game_button.h"
+#include "game_button.h"
 
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/image_list.h"
+#include "bitmap_resources.h"
+#include "image_list.h"
 
 #include <QPainter>
 
@@ -37,7 +37,7 @@ void TPeliNappi::LoadBitmaps(const QString& litName, const QString& darkName)
     }
     const BitmapResource lit(litName, devicePixelRatioF());
     const BitmapResource dark(darkName, devicePixelRatioF());
-    resize(lit.Size());
+    resize(lit.size());
     FImages->SetSize(width(), height());
     FImages->Add(dark);
     FImages->Add(lit);

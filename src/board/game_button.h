@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gui/image_control.h"
+#include "image_control.h"
 
 #include <cstdint>
 

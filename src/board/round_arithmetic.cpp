@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/round_arithmetic.h"
+#include "round_arithmetic.h"
 
 namespace {
 

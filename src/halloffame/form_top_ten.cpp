@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/form_top_ten.h"
+#include "form_top_ten.h"
 
-#include "halloffame/high_score_table.h"
-#include "modes/game_mode.h"
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/deferred_creation.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/key_guard.h"
-#include "platform/gui/system_colors.h"
-#include "platform/gui/typed_character.h"
+#include "bitmap_resources.h"
+#include "deferred_creation.h"
+#include "fonts.h"
+#include "form_bounds.h"
+#include "game_mode.h"
+#include "high_score_table.h"
+#include "image_control.h"
+#include "key_guard.h"
+#include "system_colors.h"
+#include "typed_character.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

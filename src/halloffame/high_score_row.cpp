@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_row.h"
+#include "high_score_row.h"
 
-#include "platform/gui/fonts.h"
+#include "fonts.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gui/panel.h"
+#include "panel.h"
 
 class QLabel;
 

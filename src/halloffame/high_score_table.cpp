@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_table.h"
+#include "high_score_table.h"
 
-#include "halloffame/high_score_row.h"
-#include "halloffame/name_validator.h"
-#include "platform/core/exception.h"
-#include "platform/core/handler_boundary.h"
-#include "platform/core/integer_text.h"
-#include "platform/core/text_file.h"
-#include "platform/gui/click_binding.h"
+#include "click_binding.h"
+#include "exception.h"
+#include "handler_boundary.h"
+#include "high_score_row.h"
+#include "integer_text.h"
+#include "name_validator.h"
+#include "text_file.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     ButtonOK->setGeometry(EditNimi->x() + EditNimi->width() + 10, 10, 40, EditNimi->height());
     ButtonOK->setDefault(true);
     ButtonOK->hide();
-    BindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
+    bindClick(ButtonOK, [this] { ButtonOKClick(ButtonOK); });
 }
 
 void THiScore::SetFileName(const QString& fileName)
@@ -59,7 +59,7 @@ void THiScore::SetFileName(const QString& fileName)
 
 int THiScore::LowestScore() const
 {
-    return StrToInt(Row(RowCount)->FTulos->text());
+    return StrToInt(row(RowCount)->FTulos->text());
 }
 
 int THiScore::PlaceOf(int Score) const
@@ -67,7 +67,7 @@ int THiScore::PlaceOf(int Score) const
     if (Score < LowestScore())
         return 0;
     for (int k = 1; k < RowCount; ++k)
-        if (StrToInt(Row(k)->FTulos->text()) <= Score)
+        if (StrToInt(row(k)->FTulos->text()) <= Score)
             return k;
     return RowCount;
 }
@@ -102,10 +102,10 @@ void THiScore::ButtonOKClick(QObject*)
 
 void THiScore::InsertScore(int Place, int Score)
 {
-    THC* const target = Row(Place);
+    THC* const target = row(Place);
     for (int k = RowCount - 1; k >= Place; --k) {
-        Row(k + 1)->FNimi->setText(Row(k)->FNimi->text());
-        Row(k + 1)->FTulos->setText(Row(k)->FTulos->text());
+        row(k + 1)->FNimi->setText(row(k)->FNimi->text());
+        row(k + 1)->FTulos->setText(row(k)->FTulos->text());
     }
     target->FNimi->setText(EditNimi->text());
     target->FTulos->setText(IntToStr(Score));
@@ -177,8 +177,8 @@ int THiScore::SplitFields(const QString& Text, const QString& Separators, QStrin
 void THiScore::describeRows()
 {
     for (int k = 1; k <= RowCount; ++k)
-        Row(k)->setAccessibleName(
-            QStringLiteral("%1. %2 %3").arg(k).arg(Row(k)->FNimi->text(), Row(k)->FTulos->text()).simplified());
+        row(k)->setAccessibleName(
+            QStringLiteral("%1. %2 %3").arg(k).arg(row(k)->FNimi->text(), row(k)->FTulos->text()).simplified());
 }
 
 void THiScore::closeEntry()

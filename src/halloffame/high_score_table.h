@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gui/panel.h"
+#include "panel.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +43,7 @@ public:
     // EInOutError and leaves the entry open and the file as it was.
     void ButtonOKClick(QObject* Sender);
     // How long a confirmation waits for another game to finish saving this table.
-    void SetLockWait(int ms) { lockWaitMs_ = ms; }
+    void setLockWait(int ms) { lockWaitMs_ = ms; }
     // Puts the name field's text and Score into row Place, moving the rows below down.
     void InsertScore(int Place, int Score);
     // Reads the file into the rows; rows past the end of a shorter file become " " and "0",
@@ -61,7 +61,7 @@ public:
     int PendingScore() const { return pendingScore_; }
 
     // Row 1 (the top place) to RowCount.
-    THC* Row(int place) const { return rows_.at(place - 1); }
+    THC* row(int place) const { return rows_.at(place - 1); }
 
 private:
     void closeEntry();

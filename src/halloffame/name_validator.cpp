@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/name_validator.h"
+#include "name_validator.h"
 
-#include "platform/core/ansi_codec.h"
+#include "ansi_codec.h"
 
 #include <QKeyEvent>
 #include <algorithm>

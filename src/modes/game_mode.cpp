@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/game_mode.h"
+#include "game_mode.h"
 
 const std::array<GameModeInfo, 3>& gameModes()
 {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/form_about.h"
+#include "form_about.h"
 
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/click_binding.h"
-#include "platform/gui/deferred_creation.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/shell_execute.h"
-#include "platform/gui/system_colors.h"
+#include "bitmap_resources.h"
+#include "click_binding.h"
+#include "deferred_creation.h"
+#include "fonts.h"
+#include "form_bounds.h"
+#include "image_control.h"
+#include "modality.h"
+#include "shell_execute.h"
+#include "system_colors.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -79,7 +79,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(defaultFont());
     setFixedClientSize(this, 314, 277);
-    SetPositionScreenCenter(this);
+    setPositionScreenCenter(this);
     // A missing picture is an error of the window's creation, so it is looked up now.
     const BitmapResource logo(QStringLiteral("LOGO"));
     DeferredCreation::later([this, logo] { createControls(logo); });
@@ -137,7 +137,7 @@ void TFormAbout::createControls(const BitmapResource& logo)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(232, 246, 73, 25);
     OKBtn->setDefault(true);
-    BindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
+    bindClick(OKBtn, [this] { OKBtnClick(OKBtn); });
 
     setTabOrder(OKBtn, Memo1);
     OKBtn->setFocus();

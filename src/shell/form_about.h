@@ -28,8 +28,8 @@ public:
     QTextEdit* Memo1 = nullptr;
     QPushButton* OKBtn = nullptr;
 
-    void OKBtnClick(QObject* sender);
-    void Label2Click(QObject* sender);
+    void OKBtnClick(QObject* Sender);
+    void Label2Click(QObject* Sender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/form_splash.h"
+#include "form_splash.h"
 
-#include "platform/core/timer.h"
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/image_control.h"
+#include "bitmap_resources.h"
+#include "form_bounds.h"
+#include "image_control.h"
+#include "timer.h"
 
 #include <QEvent>
 
@@ -21,7 +21,7 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     // The picture is a little larger than the window, which cuts it.
     Image1->move(0, 0);
     Image1->SetAutoSize(true);
-    Image1->SetPicture(LoadBitmapResource(QStringLiteral("SPLASH")));
+    Image1->SetPicture(loadBitmapResource(QStringLiteral("SPLASH")));
     Image1->setAccessibleName(QStringLiteral("Sparvik"));
 
     Timer1->SetEnabled(false);
@@ -41,20 +41,20 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
 
 void TFormSplash::FormCreate()
 {
-    SetFormLeft(mainWindow_, 395);
-    SetFormTop(mainWindow_, 270);
-    SetFormHeight(mainWindow_, 10);
-    SetFormWidth(mainWindow_, 20);
+    setFormLeft(mainWindow_, 395);
+    setFormTop(mainWindow_, 270);
+    setFormHeight(mainWindow_, 10);
+    setFormWidth(mainWindow_, 20);
     Timer1->SetEnabled(true);
 }
 
 void TFormSplash::Timer1Timer(QObject*)
 {
     Timer1->SetEnabled(false);
-    SetFormWidth(mainWindow_, 612);
-    SetFormHeight(mainWindow_, 295);
-    SetFormLeft(mainWindow_, 205);
-    SetFormTop(mainWindow_, 210);
+    setFormWidth(mainWindow_, 612);
+    setFormHeight(mainWindow_, 295);
+    setFormLeft(mainWindow_, 205);
+    setFormTop(mainWindow_, 210);
     mainWindow_->removeEventFilter(this);
     close();
     // The game now has the keyboard, also where no window manager would give it.

@@ -20,7 +20,7 @@ public:
     TTimer* Timer1;
 
     void FormCreate();
-    void Timer1Timer(QObject* sender);
+    void Timer1Timer(QObject* Sender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/help_file.h"
+#include "help_file.h"
 
-#include "platform/core/language.h"
-#include "platform/core/shipped_files.h"
+#include "language.h"
+#include "shipped_files.h"
 
 QString defaultHelpFile()
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/sound_module.h"
+#include "sound_module.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/label_3d.h"
+#include "label_3d.h"
 
-#include "platform/gui/system_colors.h"
+#include "system_colors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "platform/gui/application.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/help_viewer.h"
-#include "platform/gui/image_control.h"
-#include "shell/form_about.h"
+#include "application.h"
+#include "form_about.h"
+#include "form_bounds.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "help_viewer.h"
+#include "image_control.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
@@ -37,12 +37,12 @@ private slots:
         QList<QPoint> places;
         auto record = [&](QWidget* w) {
             QCOMPARE(w, static_cast<QWidget*>(FormAbout));
-            places << QPoint(FormLeft(w), FormTop(w));
+            places << QPoint(formLeft(w), formTop(w));
         };
         run.modals.then(record).then(record);
         FormSparvik->MenuAbout->trigger();
-        SetFormLeft(FormSparvik, 120);
-        SetFormTop(FormSparvik, 70);
+        setFormLeft(FormSparvik, 120);
+        setFormTop(FormSparvik, 70);
         FormSparvik->MenuAbout->trigger();
         QVERIFY(run.modals.done());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

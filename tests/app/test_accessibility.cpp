@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "board/game_button.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/radio_group.h"
-#include "shell/form_about.h"
-#include "shell/form_splash.h"
+#include "button_board.h"
+#include "form_about.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "form_splash.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "game_button.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
+#include "image_control.h"
+#include "label_3d.h"
+#include "lcd_label.h"
+#include "radio_group.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/tables.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -164,19 +164,19 @@ private slots:
             {"title", FormTopTen->ImageHall, "Hall of Fame"},
             {"name field", hc->EditNimi, "Nimi"},
             {"ok", hc->ButtonOK, "OK"},
-            {"row 1", hc->Row(1), "1. Ann 57"},
-            {"row 2", hc->Row(2), "2. Bo Ek 41"},
-            {"row 3", hc->Row(3), "3. 100% Ville 30"},
-            {"empty row", hc->Row(4), "4. 0"},
-            {"row past the file", hc->Row(10), "10. 0"},
+            {"row 1", hc->row(1), "1. Ann 57"},
+            {"row 2", hc->row(2), "2. Bo Ek 41"},
+            {"row 3", hc->row(3), "3. 100% Ville 30"},
+            {"empty row", hc->row(4), "4. 0"},
+            {"row past the file", hc->row(10), "10. 0"},
         });
 
         // The entry moves the rows, and their lines with them.
         hc->EditNimi->setText(QStringLiteral("Uusi"));
         hc->ButtonOKClick(hc->ButtonOK);
         compareAll({
-            {"new row 3", hc->Row(3), "3. Uusi 35"},
-            {"row 3 moved down", hc->Row(4), "4. 100% Ville 30"},
+            {"new row 3", hc->row(3), "3. Uusi 35"},
+            {"row 3 moved down", hc->row(4), "4. 100% Ville 30"},
         });
     }
 

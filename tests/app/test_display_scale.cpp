@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "board/game_button.h"
-#include "halloffame/form_top_ten.h"
-#include "platform/gui/application.h"
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/help_viewer.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/radio_group.h"
-#include "platform/gui/system_colors.h"
-#include "shell/form_about.h"
-#include "shell/form_splash.h"
+#include "application.h"
+#include "bitmap_resources.h"
+#include "button_board.h"
+#include "form_about.h"
+#include "form_sparvik.h"
+#include "form_splash.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "game_button.h"
+#include "help_viewer.h"
+#include "image_control.h"
+#include "label_3d.h"
+#include "lcd_label.h"
+#include "radio_group.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
+#include "system_colors.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -255,9 +255,9 @@ private slots:
         const QImage screen = shown(lamp(index));
         QCOMPARE(screen.size(), onScreen(QSize(100, rows)));
 
-        const QImage designed = LoadBitmapResource(picture, 1).copy(0, 0, 100, rows);
+        const QImage designed = loadBitmapResource(picture, 1).copy(0, 0, 100, rows);
         if (screenRatio() == qRound(screenRatio())) {
-            const QImage dense = LoadBitmapResource(picture, screenRatio()).convertToFormat(QImage::Format_RGB32);
+            const QImage dense = loadBitmapResource(picture, screenRatio()).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(screen, dense.copy(QRect(QPoint(), onScreen(designed.size()))));
         }
         if (screenRatio() > 1)

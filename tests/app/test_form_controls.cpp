@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/radio_group.h"
-#include "platform/gui/system_colors.h"
+#include "form_controls.h"
+#include "modality.h"
+#include "radio_group.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
+#include "system_colors.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_table.h"
-#include "modes/game_mode.h"
-#include "platform/core/timer.h"
-#include "platform/gui/lcd_label.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "game_mode.h"
+#include "high_score_table.h"
+#include "label_3d.h"
+#include "lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/tables.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
+#include "timer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "platform/core/random.h"
-#include "platform/core/timer.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/lcd_label.h"
+#include "button_board.h"
+#include "form_bounds.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "lcd_label.h"
+#include "random.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
+#include "timer.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -217,11 +217,11 @@ private slots:
         ProgramRun run;
         run.passSplash();
         QList<QPoint> places;
-        auto record = [&](QWidget* w) { places << QPoint(FormLeft(w), FormTop(w)); };
+        auto record = [&](QWidget* w) { places << QPoint(formLeft(w), formTop(w)); };
         run.modals.then(record).then(record);
         ProgramRun::key(Qt::Key_F8);
-        SetFormLeft(FormSparvik, 100);
-        SetFormTop(FormSparvik, 50);
+        setFormLeft(FormSparvik, 100);
+        setFormTop(FormSparvik, 50);
         ProgramRun::key(Qt::Key_F8);
         QVERIFY(run.modals.done());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

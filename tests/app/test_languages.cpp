@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/language.h"
-#include "platform/gui/help_viewer.h"
-#include "shell/form_about.h"
-#include "shell/help_file.h"
+#include "form_about.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "help_file.h"
+#include "help_viewer.h"
+#include "high_score_table.h"
+#include "label_3d.h"
+#include "language.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "platform/gui/lcd_label.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "label_3d.h"
+#include "lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
 
 class TestScoring : public QObject {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_table.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/lcd_label.h"
+#include "form_bounds.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "high_score_table.h"
+#include "lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/tables.h"
@@ -29,14 +29,14 @@ private slots:
         run.modals.then([&](QWidget* w) {
             QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
             QVERIFY(!entryOpen());
-            place = QPoint(FormLeft(w), FormTop(w));
+            place = QPoint(formLeft(w), formTop(w));
             QCOMPARE(w->windowTitle(), QStringLiteral("Hall of Fame - Speedy"));
             ProgramRun::type("q"); // a character key closes it
             QVERIFY(!w->isVisible());
         });
         ProgramRun::click(FormSparvik->ButtonTop10);
         QVERIFY2(run.modals.done(), qPrintable(run.modals.seen().join(" / ")));
-        QCOMPARE(place, QPoint(FormLeft(FormSparvik) + 200, FormTop(FormSparvik) + 10));
+        QCOMPARE(place, QPoint(formLeft(FormSparvik) + 200, formTop(FormSparvik) + 10));
         QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("00"));
         QCOMPARE(run.readFile("hiscrs.kvx"), before);
         QCOMPARE(run.playedPaths(), QStringList{run.path("claps.wav")});

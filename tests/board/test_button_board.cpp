@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/button_board.h"
-#include "board/game_button.h"
-#include "modes/game_mode.h"
-#include "platform/core/exception.h"
-#include "platform/core/random.h"
-#include "platform/core/timer.h"
-#include "platform/gui/bitmap_resources.h"
-#include "platform/gui/system_colors.h"
+#include "bitmap_resources.h"
+#include "button_board.h"
+#include "exception.h"
+#include "game_button.h"
+#include "game_mode.h"
+#include "random.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "system_colors.h"
+#include "timer.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ std::vector<int> alternating(int first, int second)
 
 QImage bitmap(const char* name, int rows)
 {
-    return LoadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
+    return loadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
 }
 
 // Presses a lamp as the system delivers a double click: the second press comes as the

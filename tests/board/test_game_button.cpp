@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/game_button.h"
-#include "platform/core/exception.h"
-#include "platform/gui/bitmap_resources.h"
+#include "bitmap_resources.h"
+#include "exception.h"
+#include "game_button.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
 
@@ -16,7 +16,7 @@ QImage shown(QWidget& widget)
 
 QImage bitmap(const char* name, int rows = 80)
 {
-    return LoadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
+    return loadBitmapResource(QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, rows);
 }
 
 // What the screen holds for a window right now, without handling any event first.

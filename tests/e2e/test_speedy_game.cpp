@@ -20,7 +20,7 @@ private slots:
                                  << "l"; // "Peli", "Lopeta"
         QTest::newRow("English") << "en_GB"
                                  << "g"
-                                 << "x"; // "Game", "Exit"
+                                 << "q"; // "Game", "Quit"
     }
     void aGameByKeysEndsInTheHallOfFameAndTheFile()
     {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/exception.h"
-#include "platform/core/text_file.h"
-#include "platform/gui/lcd_label.h"
+#include "exception.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
+#include "lcd_label.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/tables.h"
 #include "support/test_main.h"
+#include "text_file.h"
 
 #include <QDir>
 #include <QLabel>
@@ -238,7 +238,7 @@ private slots:
         run.modals.then([&](QWidget* w) {
             shown = outcome(w);
             if (w == FormTopTen)
-                rowTen = FormTopTen->HC->Row(10)->FTulos->text();
+                rowTen = FormTopTen->HC->row(10)->FTulos->text();
         });
         ProgramRun::click(FormSparvik->ButtonTop10);
         QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));

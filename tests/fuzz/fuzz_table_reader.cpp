@@ -4,11 +4,11 @@
 // conversion. Every outcome is checked against the file format's rules; anything but a
 // clean result or one of the platform's errors aborts.
 
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/exception.h"
-#include "platform/core/integer_text.h"
+#include "ansi_codec.h"
+#include "exception.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
+#include "integer_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,7 +114,7 @@ QList<Row> rowsOf(const THiScore& table)
 {
     QList<Row> rows;
     for (int k = 1; k <= THiScore::RowCount; ++k)
-        rows.append({table.Row(k)->FNimi->text(), table.Row(k)->FTulos->text()});
+        rows.append({table.row(k)->FNimi->text(), table.row(k)->FTulos->text()});
     return rows;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/gui/key_guard.h"
-#include "platform/gui/modality.h"
+#include "form_top_ten.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
+#include "key_guard.h"
+#include "modality.h"
 #include "support/keyboard.h"
 #include "support/modal_script.h"
 #include "support/scratch_dir.h"
@@ -109,7 +109,7 @@ private slots:
         QFETCH(int, score);
         QFETCH(int, place);
         form->Prepare(score);
-        QCOMPARE(form->HC->Row(1)->FNimi->text(), QStringLiteral("A"));
+        QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("A"));
         QCOMPARE(form->HC->EditNimi->isVisibleTo(form.get()), place != 0);
         if (place)
             QCOMPARE(form->HC->PendingPlace(), place);
@@ -127,7 +127,7 @@ private slots:
             QVERIFY(window->isVisible());
             QVERIFY(!form->HC->EditNimi->isVisible() && !form->HC->ButtonOK->isVisible());
             QCOMPARE(dir->read("hiscrs.kvx"), "Ann|95\r\n" + Standard.chopped(5));
-            QCOMPARE(form->HC->Row(1)->FNimi->text(), QStringLiteral("Ann"));
+            QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("Ann"));
 
             press(window, Qt::Key_X);
             QVERIFY(!window->isVisible());
@@ -227,7 +227,7 @@ private slots:
                 press(window, Qt::Key_Return);
                 QVERIFY(window->isVisible());
                 QVERIFY(!entryOnScreen());
-                QCOMPARE(form->HC->Row(1)->FNimi->text(), QStringLiteral("Ann"));
+                QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("Ann"));
                 activate(window);
                 press(window, Qt::Key_Space);
                 QVERIFY(!window->isVisible());

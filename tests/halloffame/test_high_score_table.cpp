@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/exception.h"
+#include "ansi_codec.h"
+#include "exception.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
 #include "support/file_size_limit.h"
 #include "support/keyboard.h"
 #include "support/scratch_dir.h"
@@ -38,7 +38,7 @@ QStringList rowsOf(const THiScore& table)
 {
     QStringList rows;
     for (int k = 1; k <= THiScore::RowCount; ++k)
-        rows << table.Row(k)->FNimi->text() + "|" + table.Row(k)->FTulos->text();
+        rows << table.row(k)->FNimi->text() + "|" + table.row(k)->FTulos->text();
     return rows;
 }
 
@@ -300,7 +300,7 @@ private slots:
         THiScore other(nullptr);
         other.SetFileName("t.kvx");
         other.LoadScores();
-        QCOMPARE(other.Row(1)->FNimi->text(), QString::fromUtf8("Äänekoski"));
+        QCOMPARE(other.row(1)->FNimi->text(), QString::fromUtf8("Äänekoski"));
     }
 
     void theNameFieldTakesOnlyWhatTheFileCanHold_data()
@@ -455,7 +455,7 @@ private slots:
         load(Standard);
         table->BeginEntry(1, 99);
         type("Ann");
-        table->SetLockWait(0);
+        table->setLockWait(0);
         {
             QLockFile held(dir->path() + "/t.kvx.lock");
             QVERIFY(held.tryLock(0));
@@ -475,7 +475,7 @@ private slots:
         load(Standard);
         table->BeginEntry(1, 99);
         type("Ann");
-        table->SetLockWait(0);
+        table->setLockWait(0);
         // A lock as a game leaves it, but in the name of a process that no longer runs.
         QProcess gone;
         gone.start("true");

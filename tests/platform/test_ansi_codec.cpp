@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/ansi_codec.h"
+#include "ansi_codec.h"
 #include "support/test_main.h"
 
 #include <QStringDecoder>

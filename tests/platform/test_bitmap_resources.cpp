@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/gui/bitmap_resources.h"
+#include "bitmap_resources.h"
+#include "exception.h"
 #include "support/test_main.h"
 
 namespace {
@@ -39,24 +39,24 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage single = LoadBitmapResource(name.toLower(), 1);
+        const QImage single = loadBitmapResource(name.toLower(), 1);
         QCOMPARE(single.size(), size);
         QCOMPARE(single.devicePixelRatio(), 1.0);
 
         // Any denser screen gets the picture drawn at twice the size, at its logical size.
         for (qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
-            const QImage dense = LoadBitmapResource(name, ratio);
+            const QImage dense = loadBitmapResource(name, ratio);
             QCOMPARE(dense.size(), size * 2);
             QCOMPARE(dense.devicePixelRatio(), 2.0);
             QCOMPARE(dense.deviceIndependentSize(), QSizeF(size));
             // Known from the header alone, before the pixels are decoded.
-            QCOMPARE(BitmapResource(name, ratio).Size(), size);
+            QCOMPARE(BitmapResource(name, ratio).size(), size);
         }
         const BitmapResource lazy(name, 1);
-        QCOMPARE(lazy.Size(), size);
-        QCOMPARE(lazy.Image(), single);
+        QCOMPARE(lazy.size(), size);
+        QCOMPARE(lazy.image(), single);
         // The same drawing: halved, it comes close to the ordinary picture.
-        const QImage halved = LoadBitmapResource(name, 2)
+        const QImage halved = loadBitmapResource(name, 2)
                                   .convertToFormat(QImage::Format_RGB32)
                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(meanDifference(halved, single) < 8, qPrintable(QString::number(meanDifference(halved, single))));
@@ -64,7 +64,7 @@ private slots:
 
     void theApplicationsScreenChoosesTheDensity()
     {
-        const QImage logo = LoadBitmapResource(QStringLiteral("logo"));
+        const QImage logo = loadBitmapResource(QStringLiteral("logo"));
         QCOMPARE(logo.devicePixelRatio(), qApp->devicePixelRatio() > 1 ? 2.0 : 1.0);
         QCOMPARE(logo.deviceIndependentSize(), QSizeF(85, 25));
     }
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         try {
-            LoadBitmapResource(QStringLiteral("Xl"), ratio);
+            loadBitmapResource(QStringLiteral("Xl"), ratio);
             QFAIL("no error");
         } catch (const EResNotFound& e) {
             QCOMPARE(e.Message(), QStringLiteral("Resource Xl not found"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/gui/click_binding.h"
+#include "click_binding.h"
+#include "exception.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
 
@@ -18,7 +18,7 @@ private slots:
         QPushButton button(QStringLiteral("OK"));
         button.show();
         int clicks = 0;
-        BindClick(&button, [&] {
+        bindClick(&button, [&] {
             if (++clicks == 2)
                 throw Exception(QStringLiteral("boom"));
         });

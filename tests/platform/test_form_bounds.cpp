@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/form_bounds.h"
+#include "form_bounds.h"
 #include "support/test_main.h"
 
 #include <QScreen>
@@ -34,8 +34,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize frame = window.frameGeometry().size() - window.size();
         window.setFixedSize(designed.size() - frame);
-        SetFormLeft(&window, designed.left());
-        SetFormTop(&window, designed.top());
+        setFormLeft(&window, designed.left());
+        setFormTop(&window, designed.top());
         QCOMPARE(window.frameGeometry(), QRect(placed, designed.size()));
     }
 
@@ -45,13 +45,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         setDesignFrame(&window, window.frameGeometry().size() - window.size());
-        SetFormWidth(&window, 20);
-        SetFormHeight(&window, 10);
-        SetFormLeft(&window, 1000);
-        SetFormTop(&window, 900);
+        setFormWidth(&window, 20);
+        setFormHeight(&window, 10);
+        setFormLeft(&window, 1000);
+        setFormTop(&window, 900);
         QCOMPARE(window.frameGeometry().topLeft(), QPoint(1000, 900));
-        SetFormWidth(&window, 612);
-        SetFormHeight(&window, 295);
+        setFormWidth(&window, 612);
+        setFormHeight(&window, 295);
         QCOMPARE(window.frameGeometry(), QRect(668, 729, 612, 295));
     }
 };

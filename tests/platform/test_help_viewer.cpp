@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/application.h"
-#include "platform/gui/help_viewer.h"
-#include "platform/gui/system_colors.h"
+#include "application.h"
+#include "help_viewer.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
+#include "system_colors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

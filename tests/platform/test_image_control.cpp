@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/image_control.h"
+#include "image_control.h"
 #include "support/test_main.h"
 
 #include <QPainter>

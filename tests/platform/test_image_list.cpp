@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/image_list.h"
+#include "image_list.h"
 #include "support/test_main.h"
 
 #include <QPainter>

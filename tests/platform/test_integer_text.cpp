@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/core/integer_text.h"
+#include "exception.h"
+#include "integer_text.h"
 #include "support/test_main.h"
 
 #include <limits>

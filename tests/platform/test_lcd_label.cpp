@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/system_colors.h"
+#include "lcd_label.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
+#include "system_colors.h"
 
 #include <QImage>
 

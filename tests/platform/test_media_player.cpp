@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/core/media_player.h"
+#include "exception.h"
+#include "media_player.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/panel.h"
-#include "platform/gui/system_colors.h"
+#include "panel.h"
 #include "support/test_main.h"
+#include "system_colors.h"
 
 #include <QImage>
 

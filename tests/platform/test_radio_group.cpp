@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/fonts.h"
-#include "platform/gui/radio_group.h"
+#include "fonts.h"
+#include "radio_group.h"
 #include "support/test_main.h"
 
 #include <QRadioButton>

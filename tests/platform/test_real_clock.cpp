@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/core/timer.h"
+#include "exception.h"
 #include "support/test_main.h"
+#include "timer.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

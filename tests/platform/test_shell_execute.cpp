@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/shell_execute.h"
+#include "shell_execute.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
 

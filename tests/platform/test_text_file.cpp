@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/core/text_file.h"
+#include "exception.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "support/test_main.h"
+#include "text_file.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>

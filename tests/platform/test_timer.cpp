@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
-#include "platform/core/timer.h"
+#include "exception.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "timer.h"
 
 #include <QMessageBox>
 

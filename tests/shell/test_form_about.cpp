@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/image_control.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/system_colors.h"
-#include "shell/form_about.h"
+#include "form_about.h"
+#include "image_control.h"
+#include "modality.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "system_colors.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/timer.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/image_control.h"
-#include "shell/form_splash.h"
+#include "form_bounds.h"
+#include "form_splash.h"
+#include "image_control.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
+#include "timer.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ class TestFormSplash : public QObject {
     // A speck at 395, 270 (outer frame), inside the splash's area so that it is not seen.
     void verifyParked()
     {
-        QCOMPARE(QPoint(FormLeft(mainWindow), FormTop(mainWindow)), QPoint(395, 270));
+        QCOMPARE(QPoint(formLeft(mainWindow), formTop(mainWindow)), QPoint(395, 270));
         QVERIFY(mainWindow->width() <= 20 && mainWindow->height() <= 10);
         QVERIFY(outer(splash).contains(outer(mainWindow)));
     }
@@ -34,10 +34,10 @@ private slots:
         // The main window as it leaves its own creation: a sliver, its design frame told.
         mainWindow = new QWidget;
         setDesignFrame(mainWindow, QSize(9, 48));
-        SetFormLeft(mainWindow, 395);
-        SetFormTop(mainWindow, 262);
-        SetFormHeight(mainWindow, 10);
-        SetFormWidth(mainWindow, 20);
+        setFormLeft(mainWindow, 395);
+        setFormTop(mainWindow, 262);
+        setFormHeight(mainWindow, 10);
+        setFormWidth(mainWindow, 20);
         splash = new TFormSplash(mainWindow);
         mainWindow->show(); // as the event loop does, after the splash
     }
@@ -75,8 +75,8 @@ private slots:
         QVERIFY(!splash->isVisible());
         QVERIFY(!splash->Timer1->Enabled());
         // 612 x 295 outside, which leaves the designed client area whatever frame is drawn.
-        QCOMPARE(FormLeft(mainWindow), 205);
-        QCOMPARE(FormTop(mainWindow), 210);
+        QCOMPARE(formLeft(mainWindow), 205);
+        QCOMPARE(formTop(mainWindow), 210);
         QCOMPARE(mainWindow->size(), QSize(603, 247));
     }
 
@@ -84,12 +84,12 @@ private slots:
     {
         QPointer<TFormSplash> alive(splash);
         clock->advance(2500);
-        SetFormLeft(mainWindow, 10);
-        SetFormTop(mainWindow, 20);
+        setFormLeft(mainWindow, 10);
+        setFormTop(mainWindow, 20);
         clock->advance(60000);
         QVERIFY(alive); // hidden, not destroyed
         QVERIFY(!splash->isVisible());
-        QCOMPARE(QPoint(FormLeft(mainWindow), FormTop(mainWindow)), QPoint(10, 20));
+        QCOMPARE(QPoint(formLeft(mainWindow), formTop(mainWindow)), QPoint(10, 20));
         mainWindow->hide();
         mainWindow->show();
         QVERIFY(!splash->isVisible());

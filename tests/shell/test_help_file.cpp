@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/application.h"
-#include "platform/gui/help_viewer.h"
-#include "shell/help_file.h"
+#include "application.h"
+#include "help_file.h"
+#include "help_viewer.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 

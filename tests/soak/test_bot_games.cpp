@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_row.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/ansi_codec.h"
-#include "platform/core/random.h"
-#include "platform/core/timer.h"
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/modality.h"
+#include "ansi_codec.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "high_score_row.h"
+#include "high_score_table.h"
+#include "lcd_label.h"
+#include "modality.h"
+#include "random.h"
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/record_files.h"
 #include "support/soak_rows.h"
 #include "support/test_main.h"
+#include "timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,8 +124,8 @@ class TestBotGames : public QObject {
             pending = Entry{selectedMode, score};
         THiScore* hc = FormTopTen->HC;
         for (int k = 1; k <= 10; ++k) {
-            const QString name = hc->Row(k)->FNimi->text();
-            const QString shown = hc->Row(k)->FTulos->text();
+            const QString name = hc->row(k)->FNimi->text();
+            const QString shown = hc->row(k)->FTulos->text();
             const auto& [expectedName, expectedScore] = records->rows(selectedMode).at(k - 1);
             QVERIFY2(name == fromAnsi(expectedName) && shown == QString::number(expectedScore),
                      qPrintable(QStringLiteral("%1: row %2 shows %3|%4").arg(where).arg(k).arg(name, shown)));
@@ -315,7 +315,7 @@ class TestBotGames : public QObject {
     }
 
 private slots:
-    void gamesOfEveryKindKeepTheRules_data() { AddSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun); }
+    void gamesOfEveryKindKeepTheRules_data() { addSoakRows("games", "games", "SPARVIK_SOAK_GAMES", 100, GamesPerRun); }
     void gamesOfEveryKindKeepTheRules()
     {
         QFETCH(quint32, seed);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/form_controls.h"
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "halloffame/form_top_ten.h"
-#include "halloffame/high_score_table.h"
-#include "platform/core/random.h"
-#include "platform/gui/help_viewer.h"
-#include "platform/gui/image_control.h"
-#include "platform/gui/key_guard.h"
-#include "platform/gui/radio_group.h"
-#include "shell/form_about.h"
+#include "button_board.h"
+#include "form_about.h"
+#include "form_controls.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "help_viewer.h"
+#include "high_score_table.h"
+#include "image_control.h"
+#include "key_guard.h"
+#include "radio_group.h"
+#include "random.h"
 #include "support/game_invariants.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -220,7 +220,7 @@ private slots:
 
     void randomKeysAndClicksKeepTheRules_data()
     {
-        AddSoakRows("target", "events", "SPARVIK_MONKEY_EVENTS", 1500, EventsPerRow);
+        addSoakRows("target", "events", "SPARVIK_MONKEY_EVENTS", 1500, EventsPerRow);
     }
     void randomKeysAndClicksKeepTheRules()
     {

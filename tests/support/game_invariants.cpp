@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/game_invariants.h"
 
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "board/game_button.h"
-#include "halloffame/form_top_ten.h"
-#include "platform/core/integer_text.h"
-#include "platform/core/timer.h"
-#include "platform/gui/lcd_label.h"
-#include "platform/gui/radio_group.h"
-#include "widgets/label_3d.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "form_top_ten.h"
+#include "forms.h"
+#include "game_button.h"
+#include "integer_text.h"
+#include "label_3d.h"
+#include "lcd_label.h"
+#include "radio_group.h"
+#include "timer.h"
 
 #include <QFile>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/modal_script.h"
 
-#include "platform/gui/key_guard.h"
+#include "key_guard.h"
 #include "support/virtual_clock.h"
 
 #include <QApplication>

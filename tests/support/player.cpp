@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/player.h"
 
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "board/button_board.h"
-#include "board/game_button.h"
-#include "platform/core/timer.h"
-#include "platform/gui/radio_group.h"
+#include "button_board.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "game_button.h"
+#include "radio_group.h"
 #include "support/program_run.h"
+#include "timer.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/program_run.h"
 
-#include "app/form_sparvik.h"
-#include "app/forms.h"
-#include "platform/core/random.h"
-#include "platform/gui/key_guard.h"
+#include "form_sparvik.h"
+#include "forms.h"
+#include "key_guard.h"
+#include "random.h"
 #include "support/keyboard.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/record_files.h"
 
-#include "halloffame/high_score_table.h"
-#include "platform/core/ansi_codec.h"
+#include "ansi_codec.h"
+#include "high_score_table.h"
 #include "support/program_run.h"
 #include "support/tables.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
-void AddSoakRows(const char* countColumn, const char* unit, const char* totalVariable, int defaultTotal, int perRow)
+void addSoakRows(const char* countColumn, const char* unit, const char* totalVariable, int defaultTotal, int perRow)
 {
     const int total =
         qEnvironmentVariableIntValue(totalVariable) > 0 ? qEnvironmentVariableIntValue(totalVariable) : defaultTotal;

@@ -5,4 +5,4 @@
 // cut into runs of perRow, each with a seed of its own, so that a long soak reports where
 // it broke and no single test function runs too long. Columns: "seed" (quint32) and
 // countColumn (int); SPARVIK_SOAK_SEED moves the first seed.
-void AddSoakRows(const char* countColumn, const char* unit, const char* totalVariable, int defaultTotal, int perRow);
+void addSoakRows(const char* countColumn, const char* unit, const char* totalVariable, int defaultTotal, int perRow);

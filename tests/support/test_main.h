@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/core/language.h"
-#include "platform/gui/application.h"
+#include "application.h"
+#include "language.h"
 
 #include <QTest>
 

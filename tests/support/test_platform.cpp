@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_platform.h"
 
-#include "platform/core/random.h"
-#include "platform/gui/shell_execute.h"
+#include "random.h"
+#include "shell_execute.h"
 
 TestPlatform::TestPlatform()
 {

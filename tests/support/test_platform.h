@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/core/media_player.h"
+#include "media_player.h"
 #include "support/modal_script.h"
 #include "support/virtual_clock.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/fonts.h"
-#include "platform/gui/system_colors.h"
+#include "fonts.h"
+#include "label_3d.h"
 #include "support/paint_counter.h"
 #include "support/test_main.h"
-#include "widgets/label_3d.h"
+#include "system_colors.h"
 
 #include <QImage>
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/clock.h"
+#include "clock.h"
 
-#include "platform/core/real_clock.h"
+#include "real_clock.h"
 
 namespace {
 Clock* installed = nullptr;

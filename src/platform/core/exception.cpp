@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/exception.h"
+#include "exception.h"
 
 #include <utility>
 

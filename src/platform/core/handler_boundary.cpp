@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/handler_boundary.h"
+#include "handler_boundary.h"
 
-#include "platform/core/exception.h"
+#include "exception.h"
 
 namespace {
 std::function<void(const QString&)>& errorReporter()

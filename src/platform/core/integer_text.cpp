@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/integer_text.h"
+#include "integer_text.h"
 
-#include "platform/core/exception.h"
+#include "exception.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/language.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

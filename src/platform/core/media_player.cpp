@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/media_player.h"
+#include "media_player.h"
 
-#include "platform/core/exception.h"
-#include "platform/core/shipped_files.h"
-#include "platform/core/sound_device.h"
+#include "exception.h"
+#include "shipped_files.h"
+#include "sound_device.h"
 
 #include <QFile>
 #include <QFileInfo>

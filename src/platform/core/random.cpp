@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/random.h"
+#include "random.h"
 
 #include <chrono>
 #include <deque>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/real_clock.h"
+#include "real_clock.h"
 
-#include "platform/core/exception.h"
+#include "exception.h"
 
 #include <QSocketNotifier>
 #include <chrono>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/shipped_files.h"
+#include "shipped_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/text_file.h"
+#include "text_file.h"
 
-#include "platform/core/ansi_codec.h"
-#include "platform/core/exception.h"
+#include "ansi_codec.h"
+#include "exception.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/timer.h"
+#include "timer.h"
 
-#include "platform/core/clock.h"
-#include "platform/core/handler_boundary.h"
+#include "clock.h"
+#include "handler_boundary.h"
 
 TTimer::TTimer(QObject* owner) : QObject(owner)
 {

@@ -22,7 +22,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
-    std::function<void(QObject* sender)> OnTimer;
+    std::function<void(QObject* Sender)> OnTimer;
 
 private:
     void update();

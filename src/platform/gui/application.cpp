@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/application.h"
+#include "application.h"
 
-#include "platform/core/handler_boundary.h"
-#include "platform/gui/deferred_icon_style.h"
-#include "platform/gui/help_viewer.h"
-#include "platform/gui/modality.h"
+#include "deferred_icon_style.h"
+#include "handler_boundary.h"
+#include "help_viewer.h"
+#include "modality.h"
 
 #include <QIcon>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/bitmap_resources.h"
+#include "bitmap_resources.h"
 
-#include "platform/core/exception.h"
+#include "exception.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -43,14 +43,14 @@ const QHash<QString, QString>& bitmapPaths(bool doubleSize)
 
 } // namespace
 
-QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio)
+QImage loadBitmapResource(const QString& name, qreal devicePixelRatio)
 {
-    return BitmapResource(name, devicePixelRatio).Image();
+    return BitmapResource(name, devicePixelRatio).image();
 }
 
-QImage LoadBitmapResource(const QString& name)
+QImage loadBitmapResource(const QString& name)
 {
-    return BitmapResource(name).Image();
+    return BitmapResource(name).image();
 }
 
 namespace {
@@ -88,7 +88,7 @@ BitmapResource::BitmapResource(const QString& name) : BitmapResource(name, qGuiA
 {
 }
 
-const QImage& BitmapResource::Image() const
+const QImage& BitmapResource::image() const
 {
     State& state = *state_;
     if (state.image.isNull()) {

@@ -12,7 +12,7 @@
 // Every bitmap is also drawn at twice its size. For a screen whose device pixel ratio is
 // above 1 that picture is returned, marked with the ratio 2, so it keeps its logical size
 // (deviceIndependentSize()) and a ratio-aware painter draws it at full detail.
-QImage LoadBitmapResource(const QString& name, qreal devicePixelRatio);
+QImage loadBitmapResource(const QString& name, qreal devicePixelRatio);
 
 // The same bitmap, decoded when its pixels are first asked for: start-up creates every
 // window before the first one shows, and most pictures are not on screen yet. Its size
@@ -24,8 +24,8 @@ public:
     explicit BitmapResource(const QString& name);
 
     // In device-independent pixels.
-    QSize Size() const { return state_->size; }
-    const QImage& Image() const;
+    QSize size() const { return state_->size; }
+    const QImage& image() const;
 
 private:
     struct State {
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<State> state_;
 };
 // For the application's densest screen.
-QImage LoadBitmapResource(const QString& name);
+QImage loadBitmapResource(const QString& name);

@@ -7,4 +7,4 @@ class QAbstractButton;
 
 // Binds a push button's click to its handler, which runs through the handler boundary as
 // every other handler does: an error it raises goes to the error box, not through Qt.
-void BindClick(QAbstractButton* button, std::function<void()> onClick);
+void bindClick(QAbstractButton* button, std::function<void()> onClick);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/deferred_creation.h"
+#include "deferred_creation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/deferred_icon_style.h"
+#include "deferred_icon_style.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

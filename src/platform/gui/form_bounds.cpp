@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/form_bounds.h"
+#include "form_bounds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,36 +71,36 @@ void setDesignFrame(QWidget* window, QSize frame)
     window->setProperty(DesignFrameProperty, frame);
 }
 
-void SetFormLeft(QWidget* window, int left)
+void setFormLeft(QWidget* window, int left)
 {
     window->move(left, window->pos().y());
     keepOnScreen(window);
 }
 
-void SetFormTop(QWidget* window, int top)
+void setFormTop(QWidget* window, int top)
 {
     window->move(window->pos().x(), top);
     keepOnScreen(window);
 }
 
-void SetFormWidth(QWidget* window, int width)
+void setFormWidth(QWidget* window, int width)
 {
     applyDesignedSize(window, QSize(width, designedSize(window).height()));
     keepOnScreen(window);
 }
 
-void SetFormHeight(QWidget* window, int height)
+void setFormHeight(QWidget* window, int height)
 {
     applyDesignedSize(window, QSize(designedSize(window).width(), height));
     keepOnScreen(window);
 }
 
-int FormLeft(const QWidget* window)
+int formLeft(const QWidget* window)
 {
     return window->frameGeometry().x();
 }
 
-int FormTop(const QWidget* window)
+int formTop(const QWidget* window)
 {
     return window->frameGeometry().y();
 }

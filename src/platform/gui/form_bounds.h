@@ -15,13 +15,13 @@ class QWidget;
 // stands.
 void setDesignFrame(QWidget* window, QSize frame);
 
-void SetFormLeft(QWidget* window, int left);
-void SetFormTop(QWidget* window, int top);
-void SetFormWidth(QWidget* window, int width);
-void SetFormHeight(QWidget* window, int height);
+void setFormLeft(QWidget* window, int left);
+void setFormTop(QWidget* window, int top);
+void setFormWidth(QWidget* window, int width);
+void setFormHeight(QWidget* window, int height);
 
-int FormLeft(const QWidget* window);
-int FormTop(const QWidget* window);
+int formLeft(const QWidget* window);
+int formTop(const QWidget* window);
 
 // The size of the window's frame. Until the window system has told it (a window not yet
 // shown, or just mapped), the window's size with the frame of its owner, which the same

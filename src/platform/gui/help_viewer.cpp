@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/help_viewer.h"
+#include "help_viewer.h"
 
-#include "platform/gui/click_binding.h"
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/modality.h"
-#include "platform/gui/system_colors.h"
+#include "click_binding.h"
+#include "form_bounds.h"
+#include "modality.h"
+#include "system_colors.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,9 +100,9 @@ THelpViewer::THelpViewer()
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    BindClick(contents_, [this] { open(file_); });
-    BindClick(back_, [this] { browser_->backward(); });
-    BindClick(forward_, [this] { browser_->forward(); });
+    bindClick(contents_, [this] { open(file_); });
+    bindClick(back_, [this] { browser_->backward(); });
+    bindClick(forward_, [this] { browser_->forward(); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/image_control.h"
+#include "image_control.h"
 
-#include "platform/core/handler_boundary.h"
+#include "handler_boundary.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 QImage& TImage::picture()
 {
     if (pending_) {
-        picture_ = pending_->Image().convertToFormat(QImage::Format_RGB32);
+        picture_ = pending_->image().convertToFormat(QImage::Format_RGB32);
         pending_.reset();
     }
     return picture_;
@@ -66,7 +66,7 @@ void TImage::fitToPicture()
     if (!autoSize_)
         return;
     if (pending_)
-        resize(pending_->Size());
+        resize(pending_->size());
     else if (!picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gui/bitmap_resources.h"
+#include "bitmap_resources.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,7 +31,7 @@ public:
     void SetTransparent(bool transparent);
 
     // Left button released over the control after being pressed on it.
-    std::function<void(QObject* sender)> OnClick;
+    std::function<void(QObject* Sender)> OnClick;
 
 protected:
     // Runs inside the paint event; the base draws the picture.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/image_list.h"
+#include "image_list.h"
 
 #include <QPainter>
 
@@ -50,7 +50,7 @@ void TImageList::Draw(QPainter& target, int x, int y, int index) const
         return;
     const auto at = static_cast<size_t>(index);
     if (pending_[at]) {
-        images_[at] = fitted(pending_[at]->Image());
+        images_[at] = fitted(pending_[at]->image());
         pending_[at].reset();
     }
     target.drawImage(x, y, images_[at]);

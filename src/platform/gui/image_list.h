@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/gui/bitmap_resources.h"
+#include "bitmap_resources.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/key_guard.h"
+#include "key_guard.h"
 
-#include "platform/core/clock.h"
+#include "clock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/key_preview.h"
+#include "key_preview.h"
 
-#include "platform/core/ansi_codec.h"
-#include "platform/core/handler_boundary.h"
-#include "platform/gui/typed_character.h"
+#include "ansi_codec.h"
+#include "handler_boundary.h"
+#include "typed_character.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/lcd_label.h"
+#include "lcd_label.h"
 
-#include "platform/gui/system_colors.h"
+#include "system_colors.h"
 
 #include <QPainter>
 #include <array>
@@ -206,22 +206,22 @@ void TLCDLabel::SetBorderSpace(int space)
 
 void TLCDLabel::SetBackGround(const QColor& color)
 {
-    SetColor(backGround_, color);
+    setColor(backGround_, color);
 }
 
 void TLCDLabel::SetBorderColor(const QColor& color)
 {
-    SetColor(borderColor_, color);
+    setColor(borderColor_, color);
 }
 
 void TLCDLabel::SetPixelOn(const QColor& color)
 {
-    SetColor(pixelOn_, color);
+    setColor(pixelOn_, color);
 }
 
 void TLCDLabel::SetPixelOff(const QColor& color)
 {
-    SetColor(pixelOff_, color);
+    setColor(pixelOff_, color);
 }
 
 // A setting of the layout, never below least; the display resizes only on a change.
@@ -234,7 +234,7 @@ void TLCDLabel::setMetric(int& field, int value, int least)
     relayout();
 }
 
-void TLCDLabel::SetColor(QColor& field, const QColor& color)
+void TLCDLabel::setColor(QColor& field, const QColor& color)
 {
     if (color == field)
         return;

@@ -67,7 +67,7 @@ private:
     // Sizes the display to its settings and asks for a redraw.
     void relayout();
     void setMetric(int& field, int value, int least);
-    void SetColor(QColor& field, const QColor& color);
+    void setColor(QColor& field, const QColor& color);
     void updateAccessibleName();
     // The cell's place is logical; the painter works in device pixels of that ratio.
     void paintCell(QPainter& canvas, QPoint origin, QChar character, qreal ratio) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/menu_item.h"
+#include "menu_item.h"
 
-#include "platform/core/handler_boundary.h"
+#include "handler_boundary.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,7 +18,7 @@ bool menuPathEnabled(const QAction* item)
     return true;
 }
 
-void BindMenuItem(QAction* item, std::function<void()> onClick)
+void bindMenuItem(QAction* item, std::function<void()> onClick)
 {
     QObject::connect(item, &QAction::triggered, item, [item, onClick = std::move(onClick)](bool checked) {
         // The toolkit's items never check themselves; their handlers set the mark.

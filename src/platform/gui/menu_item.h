@@ -9,7 +9,7 @@ class QAction;
 // item's shortcut acts only while the item and every menu above it are enabled: a greyed
 // top-level menu silences the shortcuts of its items, although they stay enabled. A
 // checkable item's mark is left to the handler.
-void BindMenuItem(QAction* item, std::function<void()> onClick);
+void bindMenuItem(QAction* item, std::function<void()> onClick);
 
 // Whether the item and every menu above it are enabled.
 bool menuPathEnabled(const QAction* item);

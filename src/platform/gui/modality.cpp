@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/modality.h"
+#include "modality.h"
 
-#include "platform/gui/form_bounds.h"
-#include "platform/gui/key_guard.h"
+#include "form_bounds.h"
+#include "key_guard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -48,7 +48,7 @@ int Modality::depth()
     return openModals;
 }
 
-void SetPositionScreenCenter(QWidget* window)
+void setPositionScreenCenter(QWidget* window)
 {
     window->setProperty(CenterProperty, true);
 }

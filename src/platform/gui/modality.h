@@ -21,7 +21,7 @@ int depth();
 
 // Marks a window to be centred on the screen at its next showing; the mark is used up
 // there, so later showings keep the place the program gives the window.
-void SetPositionScreenCenter(QWidget* window);
+void setPositionScreenCenter(QWidget* window);
 
 // Where a modal window's frame goes, for the frame's size; instead of the place the window
 // was given. Asked before the window shows and again once its frame is known.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/radio_group.h"
+#include "radio_group.h"
 
-#include "platform/core/handler_boundary.h"
+#include "handler_boundary.h"
 
 #include <QEvent>
 #include <QProxyStyle>

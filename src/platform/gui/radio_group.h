@@ -38,7 +38,7 @@ public:
 
     // Raised whenever the selection moves to another item: by the player's mouse or arrow
     // keys, or by SetItemIndex. Selecting the item already selected raises nothing.
-    std::function<void(QObject* sender)> OnClick;
+    std::function<void(QObject* Sender)> OnClick;
 
     // The buttons, in the order of the items.
     const QList<QRadioButton*>& Buttons() const { return buttons_; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/start_up_warm_up.h"
+#include "start_up_warm_up.h"
 
 #include <QDBusConnection>
 #include <fontconfig/fontconfig.h>

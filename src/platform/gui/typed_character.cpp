@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/gui/typed_character.h"
+#include "typed_character.h"
 
 #include <QKeyEvent>
 
