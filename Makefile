@@ -3,12 +3,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build check layers bench fuzz reproducible package deps-run deps-test deps-check deps-bench
+.PHONY: run test build game check layers bench fuzz reproducible package deps-run deps-test deps-check deps-bench
 
 run: deps-run
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): try 'xvfb-run make run'."; exit 1; fi
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory game
 	$(BUILD_DIR)/bin/sparvik
 
 test: deps-test build
@@ -22,6 +22,11 @@ bench: deps-bench build
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The game alone, with its sound module and help beside it: what `make run` needs.
+game:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sparvik sparvik_sound
 
 # No layer uses a layer above it (src/CMakeLists.txt), however its includes are spelled.
 layers: deps-run

@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Version and credits</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>No web browser could be started. The home page is %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Could not show the help file %1: it is damaged.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Versio ja tekijät</source>
         <translation>Version och medverkande</translation>
     </message>
+    <message>
+        <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
+        <translation>Ingen webbläsare kunde startas. Hemsidan finns på %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormControls</name>
@@ -179,6 +183,10 @@
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
         <translation>Kunde inte visa hjälpfilen %1: den är skadad.</translation>
+    </message>
+    <message>
+        <source>&amp;Sulje</source>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 <context>

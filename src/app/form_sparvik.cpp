@@ -206,9 +206,16 @@ void TFormSparvik::createPlayingField(QWidget* client)
 void TFormSparvik::createMemoryLabels(QWidget* field)
 {
     Label1 = makeMemoryLabel(field, 8, 74, tr("Taso:"), 21);
-    LabelLevel = makeMemoryLabel(field, 88, 72, QStringLiteral("1"), 24);
     Label2 = makeMemoryLabel(field, 8, 96, tr("Nappeja painettavana:"), 21);
-    LabelLKM = makeMemoryLabel(field, 248, 96, QStringLiteral("1"), 24);
+    // The numbers keep the distance to their captions that the Finnish design gives them,
+    // whatever length the caption has in the language in use.
+    const auto besideCaption = [](const TLabel3D* caption, const char* finnish, int designedLeft) {
+        const QFontMetrics metrics(caption->font());
+        return designedLeft + metrics.horizontalAdvance(caption->text())
+            - metrics.horizontalAdvance(QString::fromUtf8(finnish));
+    };
+    LabelLevel = makeMemoryLabel(field, besideCaption(Label1, "Taso:", 88), 72, QStringLiteral("1"), 24);
+    LabelLKM = makeMemoryLabel(field, besideCaption(Label2, "Nappeja painettavana:", 248), 96, QStringLiteral("1"), 24);
     LabelLevel->setAccessibleDescription(tr("Taso"));
     LabelLKM->setAccessibleDescription(tr("Nappeja painettavana"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_about.h"
 
+#include "application.h"
 #include "bitmap_resources.h"
 #include "click_binding.h"
 #include "deferred_creation.h"
@@ -78,7 +79,7 @@ TFormAbout::TFormAbout(QWidget* parent)
 {
     setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(defaultFont());
-    setFixedClientSize(this, 314, 277);
+    setFixedSize(314, 277);
     setPositionScreenCenter(this);
     // A missing picture is an error of the window's creation, so it is looked up now.
     const BitmapResource logo(QStringLiteral("LOGO"));
@@ -150,7 +151,9 @@ void TFormAbout::OKBtnClick(QObject*)
 
 void TFormAbout::Label2Click(QObject*)
 {
-    ShellExecute(this, QStringLiteral("open"), HomePage);
+    // The player hears of a browser that did not start, and where the page is.
+    if (!ShellExecute(this, QStringLiteral("open"), HomePage))
+        TApplication::instance()->ShowException(tr("Verkkoselainta ei voitu käynnistää. Kotisivu on %1").arg(HomePage));
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)

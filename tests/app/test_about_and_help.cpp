@@ -71,6 +71,25 @@ private slots:
         QVERIFY(closedByEnter);
     }
 
+    void aBrowserThatDoesNotStartIsReportedAndTheBoxStays()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.browserStarts = false;
+        bool open = false;
+        run.modals.then([&](QWidget* w) {
+            ProgramRun::click(FormAbout->Label2);
+            open = w->isVisible();
+            ProgramRun::key(Qt::Key_Return);
+        });
+        run.modals.thenClose();
+        ProgramRun::click(FormSparvik->ImageLogo);
+        QCOMPARE(run.opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
+        QVERIFY(open);
+        QVERIFY(run.modals.seen().contains("Sparvik: Verkkoselainta ei voitu käynnistää. Kotisivu on "
+                                           + TFormAbout::HomePage));
+    }
+
     void duringAGameTheHelpMenuDoesNothing()
     {
         ProgramRun run;

@@ -11,6 +11,7 @@
 #include "help_viewer.h"
 #include "image_control.h"
 #include "label_3d.h"
+#include "language.h"
 #include "lcd_label.h"
 #include "radio_group.h"
 #include "support/program_run.h"
@@ -226,9 +227,41 @@ private slots:
                                         [](QWidget* w) { return dynamic_cast<THelpViewer*>(w) && w->isVisible(); });
         QVERIFY(found != windows.end());
         QWidget* viewer = *found;
-        check(QStringLiteral("help"), viewer, centred(viewer));
+        // The help stands beside the game where the screen has room, and wholly on the screen.
+        const QRect help = viewer->frameGeometry();
+        if (!area.contains(help))
+            faults << QStringLiteral("help off the screen");
+        if (screenRatio() == 1 && help.intersects(FormSparvik->frameGeometry()))
+            faults << QStringLiteral("help over the game");
         viewer->close();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The Memory numbers keep the Finnish design's distance to their captions in every
+    // language, and the Finnish layout stays as designed.
+    void memoryNumbersStandBesideTheirCaptions()
+    {
+        const auto gaps = [](const QString& language) {
+            Language::install(language);
+            ProgramRun run;
+            run.passSplash();
+            const auto after = [](const QWidget* caption, const QWidget* number) {
+                return number->x() - caption->x()
+                    - QFontMetrics(caption->font()).horizontalAdvance(static_cast<const TLabel3D*>(caption)->text());
+            };
+            return std::tuple(after(FormSparvik->Label1, FormSparvik->LabelLevel),
+                              after(FormSparvik->Label2, FormSparvik->LabelLKM), FormSparvik->LabelLevel->pos(),
+                              FormSparvik->LabelLKM->pos());
+        };
+        const auto [level, count, levelAt, countAt] = gaps(Language::Finnish);
+        QCOMPARE(levelAt, QPoint(88, 72));
+        QCOMPARE(countAt, QPoint(248, 96));
+        for (const QString& language : {Language::English, Language::Swedish}) {
+            const auto [levelGap, countGap, unusedLevel, unusedCount] = gaps(language);
+            QCOMPARE(levelGap, level);
+            QCOMPARE(countGap, count);
+        }
+        Language::install(Language::Finnish);
     }
 
     void lampsShowTheirPicturesAtTheScreensDensity_data()

@@ -173,6 +173,86 @@ private slots:
         }
     }
 
+    // Every spelling that Qt's reader takes for an element counts, and so does the work
+    // that tables nested in tables give the layout: each file is refused or shown, and none
+    // takes the viewer minutes.
+    void aHelpFileNestedByAnySpellingIsRefusedOrShown_data()
+    {
+        // clang-format off
+        const auto tree = [](auto&& self, int depth) -> QByteArray {
+            return depth == 0 ? QByteArray("x")
+                              : "<table><tr><td>" + self(self, depth - 1) + "<td>" + self(self, depth - 1) + "</table>";
+        };
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("spaced divs") << QByteArray("< div>").repeated(3000) << false;
+        QTest::newRow("upper-case divs") << QByteArray("<DIV\n>").repeated(3000) << false;
+        QTest::newRow("quoted names") << QByteArray("<\"div\">").repeated(3000) << false;
+        QTest::newRow("names with entities") << QByteArray("<d&#105;v>").repeated(3000) << false;
+        QTest::newRow("paragraphs with a quote in the name") << QByteArray("<p\"x\">").repeated(3000) << false;
+        QTest::newRow("a slash in an attribute") << QByteArray("<div title=\"/>\">").repeated(3000) << false;
+        QTest::newRow("spaced tables") << QByteArray("< table ><tr><td>").repeated(12) + "x" << false;
+        QTest::newRow("quoted tables") << QByteArray("<\"table\"><tr><td>").repeated(12) + "x" << false;
+        QTest::newRow("tables 8 deep, two cells each") << tree(tree, 8) << false;
+        QTest::newRow("more tags than a help has") << QByteArray("<br>").repeated(5000) << false;
+        QTest::newRow("more style rules than a help has") << "<style>" + QByteArray("p { color: red; }").repeated(100) + "</style>x" << false;
+        QTest::newRow("tables 3 deep, two cells each") << tree(tree, 3) << true;
+        QTest::newRow("a style sheet over 60 spans") << "<style>" + QByteArray("* { color: red; }").repeated(20) + "</style>" + QByteArray("<span>").repeated(60) + "x" << true;
+        // clang-format on
+    }
+    void aHelpFileNestedByAnySpellingIsRefusedOrShown() { aHelpFileTooLargeOrNestedTooDeepIsReported(); }
+
+    void escapeCtrlWAndItsCloseButtonCloseTheViewer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Ctrl+W") << "Ctrl+W";
+        QTest::newRow("close button") << "&Sulje";
+    }
+    void escapeCtrlWAndItsCloseButtonCloseTheViewer()
+    {
+        QFETCH(QString, how);
+        TApplication::instance()->HelpJump("");
+        QVERIFY(viewer()->isVisible());
+        browser()->setFocus();
+        if (how == "Escape")
+            QTest::keyClick(browser(), Qt::Key_Escape);
+        else if (how == "Ctrl+W")
+            QTest::keyClick(browser(), Qt::Key_W, Qt::ControlModifier);
+        else
+            QTest::mouseClick(button(how), Qt::LeftButton);
+        QVERIFY(!viewer()->isVisible());
+    }
+
+    // The viewer shows the text it checked: a file changed on disk afterwards is not read
+    // by Contents, Back, Forward or a new theme; the next help request checks it anew.
+    void aHelpFileChangedAfterTheCheckIsNotShown()
+    {
+        QFile file(dir.filePath("Muuttuva.hlp"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<html><body><p>Tarkistettu</p><h2 id=\"alas\">Alas</h2></body></html>");
+        file.close();
+        TApplication::instance()->SetHelpFile(file.fileName());
+        TApplication::instance()->HelpJump("alas");
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("<table><tr><td>").repeated(20) + "Vaihdettu");
+        file.close();
+        QTest::mouseClick(button("&Takaisin"), Qt::LeftButton);
+        QTest::mouseClick(button("&Eteenpäin"), Qt::LeftButton);
+        QTest::mouseClick(button("&Sisällys"), Qt::LeftButton);
+        QPalette palette = viewer()->palette();
+        palette.setColor(QPalette::Base, Qt::darkGray);
+        viewer()->setPalette(palette);
+        QVERIFY(browser()->toPlainText().contains("Tarkistettu"));
+
+        ModalScript modals;
+        modals.thenClose();
+        TApplication::instance()->HelpJump("");
+        QCOMPARE(modals.seen().size(), 1);
+        QVERIFY(browser()->toPlainText().contains("Tarkistettu"));
+    }
+
     void theShippedHelpReadsInLightAndDarkThemes_data()
     {
         // clang-format off

@@ -10,7 +10,10 @@ TestPlatform::TestPlatform()
     RandomSeam::reset();
     setSoundsRecorded(true);
     setSoundDevice(true);
-    ShellExecuteSeam::setRecorder([this](const QUrl& url) { opened.append(url); });
+    ShellExecuteSeam::setRecorder([this](const QUrl& url) {
+        opened.append(url);
+        return browserStarts;
+    });
 }
 
 TestPlatform::~TestPlatform()

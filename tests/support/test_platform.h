@@ -24,6 +24,8 @@ public:
     ModalScript modals;
     QList<MediaPlayerSeam::Playback> played;
     QList<QUrl> opened;
+    // Whether a browser starts for the addresses opened.
+    bool browserStarts = true;
 
     // Whether the machine has a sound device to play on.
     void setSoundDevice(bool present);

@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "deferred_icon_style.h"
+#include "dialog_frame.h"
 #include "handler_boundary.h"
 #include "help_viewer.h"
 #include "modality.h"
@@ -36,6 +37,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 TApplication::~TApplication()
 {
     setErrorReporter({});
+    // One without a main window to own it (a request before any window) is the application's.
+    if (helpViewer_ && !helpViewer_->parent())
+        delete helpViewer_.data();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -53,7 +57,7 @@ void TApplication::ShowException(const QString& message, QWidget* parent)
 void TApplication::HelpJump(const QString& topic)
 {
     if (!helpViewer_)
-        helpViewer_ = std::make_unique<THelpViewer>();
+        helpViewer_ = new THelpViewer(DialogFrame::owner());
     helpViewer_->showHelp(helpFile_, topic);
 }
 

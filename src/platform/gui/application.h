@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QApplication>
-#include <memory>
+#include <QPointer>
 
 class THelpViewer;
 
@@ -32,5 +32,6 @@ public:
 
 private:
     QString helpFile_;
-    std::unique_ptr<THelpViewer> helpViewer_; // made at the first help request
+    // Made at the first help request, a dialog of the main window, which owns it.
+    QPointer<THelpViewer> helpViewer_;
 };

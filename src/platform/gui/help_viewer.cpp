@@ -3,6 +3,8 @@
 
 #include "click_binding.h"
 #include "form_bounds.h"
+#include "help_browser.h"
+#include "help_check.h"
 #include "modality.h"
 #include "system_colors.h"
 
@@ -11,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QStringDecoder>
 #include <QVBoxLayout>
-#include <cctype>
 
 namespace {
 
@@ -31,69 +33,37 @@ QString helpStyle(const QPalette& palette)
         .arg(accent.name(), text.name(), palette.color(QPalette::AlternateBase).name());
 }
 
-// The help is a few kilobytes; a file far larger than that is damaged, and laying it out
-// would hold up the game.
-constexpr qint64 MaxHelpSize = 1024 * 1024;
-// The text browser lays out nested elements recursively, and nested tables at a cost that
-// triples with every level: 12 take a tenth of a second, 16 a second, a few hundred
-// overflow the stack. The help nests a table once and its other elements a few deep.
-constexpr int MaxNesting = 64;
-constexpr int MaxTableNesting = 8;
+// The viewer's size where the screen has room for it, and the least it is made beside the
+// game rather than over it.
+constexpr QSize DesignedSize(640, 480);
+constexpr QSize MinimumSize(400, 240);
 
-// Whether the text browser can lay out the HTML in reasonable time: elements nested at most
-// MaxNesting deep, tables at most MaxTableNesting. Elements that close by themselves (void
-// ones, and paragraphs, list items and table rows and cells, which the next one closes) do
-// not count; a closing tag closes the innermost open element of its name.
-bool shallowEnough(const QByteArray& html)
+// The part of `area` that a window of this frame size covers at `at`.
+qint64 covered(const QRect& area, QPoint at, QSize frame)
 {
-    static const QList<QByteArray> uncounted = {"area", "base", "br",    "col",    "embed", "hr",    "img", "input",
-                                                "link", "meta", "param", "source", "track", "wbr",   "p",   "li",
-                                                "dt",   "dd",   "tr",    "td",     "th",    "option"};
-    QList<QByteArray> open;
-    int tables = 0;
-    for (qsizetype at = html.indexOf('<'); at >= 0; at = html.indexOf('<', at + 1)) {
-        const bool closing = at + 1 < html.size() && html[at + 1] == '/';
-        const qsizetype start = at + (closing ? 2 : 1);
-        qsizetype end = start;
-        while (end < html.size() && std::isalnum(uchar(html[end])))
-            ++end;
-        const QByteArray name = html.mid(start, end - start).toLower();
-        const qsizetype tagEnd = html.indexOf('>', end);
-        if (tagEnd < 0)
-            break;
-        if (name.isEmpty() || uncounted.contains(name) || html[tagEnd - 1] == '/')
-            continue;
-        if (closing) {
-            const qsizetype match = open.lastIndexOf(name);
-            if (match < 0)
-                continue;
-            for (qsizetype k = match; k < open.size(); ++k)
-                tables -= open[k] == "table";
-            open.resize(match);
-        } else {
-            open.append(name);
-            tables += name == "table";
-            if (open.size() > MaxNesting || tables > MaxTableNesting)
-                return false;
-        }
-    }
-    return true;
+    const QRect overlap = area & QRect(at, frame);
+    return overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
 }
 
 } // namespace
 
-THelpViewer::THelpViewer()
-    : browser_(new QTextBrowser), contents_(new QPushButton(tr("&Sisällys"))), back_(new QPushButton(tr("&Takaisin"))),
-      forward_(new QPushButton(tr("&Eteenpäin")))
+THelpViewer::THelpViewer(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      browser_(new HelpBrowser), contents_(new QPushButton(tr("&Sisällys"))), back_(new QPushButton(tr("&Takaisin"))),
+      forward_(new QPushButton(tr("&Eteenpäin"))), close_(new QPushButton(tr("&Sulje")))
 {
     setWindowTitle(caption());
-    resize(640, 480);
+    resize(DesignedSize);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents_);
     buttons->addWidget(back_);
     buttons->addWidget(forward_);
     buttons->addStretch();
+    buttons->addWidget(close_);
+    // Enter belongs to the page's links, not to the first button; Escape closes.
+    for (QPushButton* button : {contents_, back_, forward_, close_})
+        button->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
@@ -103,6 +73,7 @@ THelpViewer::THelpViewer()
     bindClick(contents_, [this] { open(file_); });
     bindClick(back_, [this] { browser_->backward(); });
     bindClick(forward_, [this] { browser_->forward(); });
+    bindClick(close_, [this] { close(); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
@@ -121,36 +92,90 @@ void THelpViewer::showHelp(const QString& file, const QString& topic)
                    QMessageBox::Warning);
         return;
     }
-    const QByteArray html = source.read(MaxHelpSize + 1);
-    if (html.size() > MaxHelpSize || !shallowEnough(html)) {
+    const QByteArray bytes = source.read(HelpCheck::MaxSize + 1);
+    // Decoded as the text browser decodes an HTML page, and checked as it will be read.
+    const QString html = QStringDecoder::decoderForHtml(bytes).decode(bytes);
+    if (bytes.size() > HelpCheck::MaxSize || !HelpCheck::fitsViewer(html, helpStyle(palette()))) {
         MessageBox(QApplication::activeWindow(), tr("Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.").arg(shown),
                    caption(), QMessageBox::Warning);
         return;
     }
 
     file_ = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    browser_->clearHistory();
+    browser_->setChecked(file_, html);
     open(file_);
+    browser_->reload(); // the same file again is read anew: the text just checked
     if (!topic.isEmpty()) {
         QUrl anchor = file_;
         anchor.setFragment(topic);
         open(anchor);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? caption() : browser_->documentTitle());
-    // The first opening stands in sight, not in a corner, and no larger than the screen;
-    // placed again once shown, when the frame is known.
+    // The first opening stands beside the game; placed again once shown, when the frame
+    // is known. Later openings stand where the player left the viewer.
     const bool first = !testAttribute(Qt::WA_Moved);
-    const auto place = [this] {
-        if (const QScreen* screen = this->screen())
-            resize(size().boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - size())));
-        centerOnScreen(this);
-    };
     if (first)
-        place();
+        placeBesideOwner();
     show();
     if (first)
-        place();
+        placeBesideOwner();
     raise();
     activateWindow();
+}
+
+void THelpViewer::placeBesideOwner()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(DesignedSize.boundedTo(area.size() - frame));
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) {
+        centerOnScreen(this);
+        return;
+    }
+    // Beside the game where the screen leaves the viewer room to read in: right of it, left
+    // of it, below or above it, the roomiest first. Where no side has room, the place that
+    // covers least of the game.
+    const QRect game = owner->frameGeometry();
+    const QRect sides[] = {QRect(QPoint(game.right() + 1, area.top()), area.bottomRight()),
+                           QRect(area.topLeft(), QPoint(game.left() - 1, area.bottom())),
+                           QRect(QPoint(area.left(), game.bottom() + 1), area.bottomRight()),
+                           QRect(area.topLeft(), QPoint(area.right(), game.top() - 1))};
+    QRect room;
+    QSize roomy;
+    for (const QRect& side : sides) {
+        const QSize fits = (DesignedSize + frame).boundedTo(side.size());
+        if (fits.width() >= MinimumSize.width() + frame.width()
+            && fits.height() >= MinimumSize.height() + frame.height()
+            && qint64(fits.width()) * fits.height() > qint64(roomy.width()) * roomy.height()) {
+            room = side;
+            roomy = fits;
+        }
+    }
+    if (!room.isEmpty()) {
+        // Level with the game, or as near as the side allows.
+        move(std::clamp(game.left(), room.left(), room.right() + 1 - roomy.width()),
+             std::clamp(game.top(), room.top(), room.bottom() + 1 - roomy.height()));
+        resize(roomy - frame);
+        return;
+    }
+    const QSize outer = size() + frame;
+    const auto onScreen = [&](QPoint at) {
+        return QPoint(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                      std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    };
+    const QPoint candidates[] = {
+        onScreen({game.right() + 1, game.top()}), onScreen({game.left() - outer.width(), game.top()}),
+        onScreen({game.left(), game.bottom() + 1}), onScreen({game.left(), game.top() - outer.height()})};
+    QPoint best = candidates[0];
+    for (const QPoint& at : candidates)
+        if (covered(game, at, outer) < covered(game, best, outer))
+            best = at;
+    move(best);
 }
 
 QString THelpViewer::caption()
@@ -165,9 +190,19 @@ void THelpViewer::open(const QUrl& url)
     browser_->setSource(url, QTextDocument::HtmlResource);
 }
 
+void THelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+W closes, as in other viewers; Escape closes through the dialog.
+    if (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void THelpViewer::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
     // A new theme: the page again in its colours.
     if (event->type() == QEvent::PaletteChange && !browser_->source().isEmpty()) {
         browser_->document()->setDefaultStyleSheet(helpStyle(palette()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modality.h"
 
+#include "dialog_frame.h"
 #include "form_bounds.h"
 #include "key_guard.h"
 
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QWidget>
 #include <utility>
 
@@ -34,6 +36,23 @@ public:
 
 private:
     QEventLoop& loop_;
+};
+
+// A message box wide enough for its caption: its size is its text's, and a window manager
+// would cut a longer caption short.
+class CaptionedBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
+            setFixedWidth(needed);
+    }
 };
 
 } // namespace
@@ -110,7 +129,8 @@ int ShowModal(QWidget* window, const Placement& placement)
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys,
                const Placement& placement)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // Without a parent the box is still the main window's dialog, for the window manager.
+    CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
     if (keys == BoxKeys::MeantForIt)
         new KeyGuard(&box);
     // A plain OK, without the stock icon some desktop themes put on dialog buttons.

@@ -5,25 +5,22 @@
 #include <QUrl>
 
 namespace {
-std::function<void(const QUrl&)> recorder;
+std::function<bool(const QUrl&)> recorder;
 }
 
-void ShellExecute(QWidget* /*parent: the browser has its own window*/, const QString& verb, const QString& target)
+bool ShellExecute(QWidget* /*parent: the browser has its own window*/, const QString& verb, const QString& target)
 {
     if (verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0)
-        return;
+        return false;
     const QUrl url(target, QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
-        return;
-    if (recorder)
-        recorder(url);
-    else
-        QDesktopServices::openUrl(url);
+        return false;
+    return recorder ? recorder(url) : QDesktopServices::openUrl(url);
 }
 
-void ShellExecuteSeam::setRecorder(std::function<void(const QUrl&)> r)
+void ShellExecuteSeam::setRecorder(std::function<bool(const QUrl&)> r)
 {
     recorder = std::move(r);
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Whether the help viewer can show a help file without holding up the game. Qt's HTML
+// reader and the text browser's layout take time that grows with the square of the
+// elements' nesting (more so under a style sheet) and triples with every table nested in
+// a table, so a damaged file could freeze the viewer for minutes.
+namespace HelpCheck {
+// The help is a few kilobytes; a file far larger than that is damaged.
+constexpr qint64 MaxSize = 1024 * 1024;
+
+// Checks the decoded text, laid out with the given default style sheet: first the text
+// itself, counted so that no spelling the reader accepts escapes the count, then the
+// document that Qt's reader builds from it, before anything lays it out.
+bool fitsViewer(const QString& html, const QString& styleSheet);
+} // namespace HelpCheck
