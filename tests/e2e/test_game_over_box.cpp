@@ -76,7 +76,7 @@ private slots:
         QVERIFY(display.key(QStringLiteral("q"))); // bound to no lamp: game over
         const std::optional<XWindow> box = display.waitForFocusedWindow(GameOverCaption);
         QVERIFY(box);
-        // Where it stands once shown, as the player reads it.
+        // Where it stands as the player reads it: once still for a second, its frame drawn.
         QRect frame;
         QVERIFY(waitUntil(
             [&] {
@@ -86,7 +86,7 @@ private slots:
                 frame = seen;
                 return settled;
             },
-            XDisplay::Patience, 300ms));
+            XDisplay::Patience, 1s));
         const QImage shot = display.grab(QRect(QPoint(0, 0), Screen * scale));
         QDir().mkpath(QStringLiteral(SPARVIK_E2E_SHOTS));
         shot.save(QStringLiteral(SPARVIK_E2E_SHOTS "/game-over-box-%1-scale-%2.png")

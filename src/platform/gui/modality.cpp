@@ -38,6 +38,40 @@ private:
     QEventLoop& loop_;
 };
 
+// Keeps a placed window's frame where its placement wants it while the window shows: the
+// frame becomes known only once the window manager has drawn it, after the window was
+// placed. A window manager that insists on a place of its own has the last word.
+class PlacementKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    PlacementKeeper(QWidget* window, const Placement& placement) : window_(window), placement_(placement)
+    {
+        if (placement_)
+            window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Only a frame that the window manager has told can be moved exactly.
+        const bool frameKnown = window_->frameGeometry() != window_->geometry();
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameKnown
+            && corrections_ < MaxCorrections) {
+            const QPoint wanted = placement_(frameSize(window_));
+            if (window_->frameGeometry().topLeft() != wanted) {
+                ++corrections_;
+                moveFrameTo(window_, wanted);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int MaxCorrections = 3;
+    QWidget* window_;
+    const Placement& placement_;
+    int corrections_ = 0;
+};
+
 // A message box wide enough for its caption: its size is its text's, and a window manager
 // would cut a longer caption short.
 class CaptionedBox : public QMessageBox {
@@ -100,6 +134,7 @@ int ShowModal(QWidget* window, const Placement& placement)
         window->adjustSize();
         moveFrameTo(window, placement(frameSize(window)));
     }
+    const PlacementKeeper keeper(window, placement);
     if (hook) {
         window->show();
         place();
