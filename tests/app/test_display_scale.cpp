@@ -233,8 +233,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
-    // The Memory numbers keep the Finnish design's distance to their captions in every
-    // language, and the Finnish layout stays as designed.
+    // The Memory numbers keep the Finnish layout's distance to their captions in every
+    // language, and the Finnish layout keeps its fixed places.
     void memoryNumbersStandBesideTheirCaptions()
     {
         const auto gaps = [](const QString& language) {
@@ -252,7 +252,7 @@ private slots:
         const auto [level, count, levelAt, countAt] = gaps(Language::Finnish);
         QCOMPARE(levelAt, QPoint(88, 72));
         QCOMPARE(countAt, QPoint(248, 96));
-        for (const QString& language : {Language::English, Language::Swedish}) {
+        for (const QString& language : Language::all().mid(1)) {
             const auto [levelGap, countGap, unusedLevel, unusedCount] = gaps(language);
             QCOMPARE(levelGap, level);
             QCOMPARE(countGap, count);

@@ -36,6 +36,13 @@ GameRun::~GameRun()
     stopProcess(process_);
 }
 
+void GameRun::setScale(int scale)
+{
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    process_.setProcessEnvironment(environment);
+}
+
 bool GameRun::start()
 {
     process_.start();

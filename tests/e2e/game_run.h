@@ -19,6 +19,8 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
+    // Before start: the desktop's scale, as Qt's scale factor.
+    void setScale(int scale);
     bool start();
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;

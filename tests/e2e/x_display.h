@@ -11,8 +11,8 @@
 #include <chrono>
 #include <optional>
 
-// A top-level window as the X server has it. Without a window manager there is no frame, so
-// the geometry is the window's own client area, menu bar included.
+// A top-level window as the X server has it: the geometry is the window's own client area,
+// menu bar included, without the frame that a window manager may draw around it.
 struct XWindow {
     quint32 id = 0;
     QString caption;
@@ -31,8 +31,12 @@ public:
 
     QString name() const { return display_; }
 
-    // The mapped top-level windows, the topmost first.
+    // The mapped top-level windows, the topmost first; under a window manager, each
+    // program's window right after the frame that holds it.
     QList<XWindow> windows() const;
+    // The window's outer frame on the screen, as the window manager reports it; the window's
+    // own geometry where no window manager draws one.
+    QRect frame(const XWindow& window) const;
     // The mapped window whose caption is exactly this one.
     std::optional<XWindow> window(const QString& caption) const;
     std::optional<XWindow> waitForWindow(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
