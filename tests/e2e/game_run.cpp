@@ -36,6 +36,18 @@ GameRun::~GameRun()
     stopProcess(process_);
 }
 
+void GameRun::setVariable(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.insert(name, value);
+    process_.setProcessEnvironment(environment);
+}
+
+QString GameRun::runtimeFolder() const
+{
+    return process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR"));
+}
+
 bool GameRun::start()
 {
     process_.start();

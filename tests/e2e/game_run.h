@@ -19,6 +19,11 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
+    // Sets a variable of the game's environment before it starts: a display scale, or the
+    // runtime folder of another game on the same desktop.
+    void setVariable(const QString& name, const QString& value);
+    QString runtimeFolder() const;
+
     bool start();
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;

@@ -91,10 +91,41 @@ quint32 XDisplay::focusedWindow() const
     return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out) ? out.trimmed().toUInt() : 0;
 }
 
+std::optional<quint32> XDisplay::clientWindow(const QString& caption) const
+{
+    QByteArray out;
+    const QString exactly = QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$');
+    // xdotool fails when nothing matches.
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactly}, &out,
+             false))
+        return std::nullopt;
+    const QList<QByteArray> ids = out.trimmed().split('\n');
+    if (ids.isEmpty() || ids.first().isEmpty())
+        return std::nullopt;
+    return ids.first().trimmed().toUInt();
+}
+
+QRect XDisplay::clientGeometry(quint32 window) const
+{
+    QByteArray out;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &out))
+        return {};
+    const auto value = [&](const char* label) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(label) + QStringLiteral(R"(:\s*(-?\d+))")).match(QString::fromUtf8(out));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+}
+
 QString XDisplay::property(quint32 window, const QString& name) const
 {
     QByteArray out;
-    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name}, &out);
+    run(QStringLiteral("xprop"),
+        window ? QStringList{QStringLiteral("-id"), QString::number(window), name}
+               : QStringList{QStringLiteral("-root"), name},
+        &out);
     return QString::fromUtf8(out).trimmed();
 }
 
@@ -184,7 +215,7 @@ QImage XDisplay::grabScreen() const
     return grab(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight));
 }
 
-bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray* output) const
+bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray* output, bool warn) const
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -193,8 +224,9 @@ bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:" << process.errorString()
-                             << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        if (warn)
+            qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:" << process.errorString()
+                                 << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         process.kill();
         process.waitForFinished();
         return false;

@@ -41,7 +41,13 @@ public:
                                                 std::chrono::milliseconds timeout = Patience) const;
     bool waitForWindowGone(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
     quint32 focusedWindow() const;
-    // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH".
+    // A mapped window of exactly this caption at any depth: under a window manager the
+    // top-level windows are its frames, and the game's windows their children.
+    std::optional<quint32> clientWindow(const QString& caption) const;
+    // A window's own area on the screen, without the frame a window manager draws.
+    QRect clientGeometry(quint32 window) const;
+    // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH";
+    // window 0 is the root window.
     QString property(quint32 window, const QString& name) const;
     // The pictures of the window's icon (_NET_WM_ICON), as the window manager gets them.
     QList<QImage> icons(quint32 window) const;
@@ -59,7 +65,8 @@ public:
     QImage grabScreen() const;
 
 private:
-    bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr) const;
+    // A tool that fails is reported unless `warn` is false (a search that finds nothing).
+    bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr, bool warn = true) const;
 
     QString display_;
 };

@@ -11,7 +11,8 @@ class QWidget;
 // its client area as Qt counts it), and sizes are translated to the frame that this window
 // system draws, so the client area comes out as designed. A size that leaves the designed
 // frame no room (the speck the main window waits as under the splash) is taken as it
-// stands.
+// stands. Every place stands InstanceSlot::offset() from the screen's corner, so a second
+// game on the display keeps its own places apart from the first's.
 void setDesignFrame(QWidget* window, QSize frame);
 
 void setFormLeft(QWidget* window, int left);
