@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "child_process.h"
 #include "end_to_end_test.h"
 #include "wait_until.h"
 #include "window_manager.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 // The game's windows as a window manager sees them: every secondary window a dialog of the
@@ -13,6 +15,9 @@ class TestDialogsOnADesktop : public EndToEndTest {
     Q_OBJECT
 
     static const QString HelpCaption;
+    // Openbox's title bar: the window's icon on the left, three buttons on the right.
+    static constexpr int TitleIconRoom = 22;
+    static constexpr int TitleButtonsRoom = 60;
 
     // The main window at its working size, past the splash, under a window manager.
     std::optional<quint32> framedMainWindow()
@@ -47,6 +52,47 @@ class TestDialogsOnADesktop : public EndToEndTest {
                                                          values[1].trimmed().toInt(), values[3].trimmed().toInt());
     }
 
+    // How wide the window manager draws a window's title: the span of the light text on
+    // the active title bar, between the window's icon and its buttons.
+    int titleWidth(quint32 window)
+    {
+        const QRect frame = frameOf(window);
+        const int titleBar = frame.top() < 0 ? 0 : display().clientGeometry(window).top() - frame.top();
+        const QImage bar = display().grab(QRect(frame.left() + TitleIconRoom, frame.top() + 2,
+                                                frame.width() - TitleIconRoom - TitleButtonsRoom, titleBar - 4));
+        int first = bar.width(), last = -1;
+        for (int x = 0; x < bar.width(); ++x)
+            for (int y = 0; y < bar.height(); ++y) {
+                const QColor c = bar.pixelColor(x, y);
+                if (std::min({c.red(), c.green(), c.blue()}) >= 200) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        return last - first + 1;
+    }
+
+    // The same title on a window wide enough for any caption: what the whole title takes.
+    int wholeTitleWidth(const QString& caption)
+    {
+        QProcess reference;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display().name());
+        reference.setProcessEnvironment(environment);
+        reference.setStandardErrorFile(QProcess::nullDevice());
+        endWithThisProgram(reference);
+        reference.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-title"), caption, QStringLiteral("-geometry"),
+                         QStringLiteral("900x60+10+600"), QStringLiteral(" ")});
+        std::optional<quint32> window;
+        int width = -1;
+        if (reference.waitForStarted() && (window = waitForClient(caption))
+            && waitUntil([&] { return display().focusedWindow() == *window; }, XDisplay::Patience))
+            waitUntil([&] { return (width = titleWidth(*window)) > 0; }, XDisplay::Patience);
+        stopProcess(reference);
+        return width;
+    }
+
 private slots:
     void everySecondaryWindowIsADialogOfTheGame_data()
     {
@@ -58,6 +104,7 @@ private slots:
         QTest::newRow("about box")      << "alt+o t" << "Tietoja Sparvikista"   << "Return" << true;
         QTest::newRow("controls")       << "F8"      << "Ohjaimet"              << "Return" << true;
         QTest::newRow("hall of fame")   << "alt+p t" << "Hall of Fame - Speedy" << "Escape" << true;
+        QTest::newRow("game over")      << "F2 q"    << "              ***  Game over  ***" << "Return" << false;
         QTest::newRow("error box")      << "alt+p t" << "Sparvik"               << "Return" << false;
         QTest::newRow("help viewer")    << "F1"      << HelpCaption             << "Escape" << false;
         // clang-format on
@@ -94,6 +141,7 @@ private slots:
             QVERIFY2(!actions.contains(u"MAXIMIZE"), qPrintable(actions));
         QVERIFY(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(frameOf(*dialog)));
         QVERIFY(waitUntil([&] { return display().focusedWindow() == *dialog; }, XDisplay::Patience));
+        const int title = titleWidth(*dialog);
         // A window ignores the keys of its first moments on the screen, typed before the
         // player could see it; a player who sees it stay presses again.
         QVERIFY(waitUntil(
@@ -102,6 +150,11 @@ private slots:
                     && waitUntil([&] { return !display().clientWindow(caption); }, std::chrono::seconds(1));
             },
             XDisplay::Patience));
+        // Openbox gives every dialog an iconify and a maximise button beside its close box:
+        // the width that the design fixes leaves this caption a few pixels short.
+        if (caption == u"Hall of Fame - Speedy")
+            QEXPECT_FAIL("hall of fame", "the designed width is too narrow under openbox", Continue);
+        QCOMPARE(title, wholeTitleWidth(caption));
     }
 
     // Escape and Ctrl+W, where no window manager gives the viewer a close box.
