@@ -195,10 +195,6 @@
         <source>Nimi</source>
         <translation>Namn</translation>
     </message>
-    <message>
-        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
-        <translation>Filen %1 används av ett annat Sparvik-spel. Försök igen om en stund.</translation>
-    </message>
 </context>
 <context>
     <name>TPeliNappi</name>
@@ -225,6 +221,25 @@
     <message>
         <source>sammunut</source>
         <translation>släckt</translation>
+    </message>
+</context>
+<context>
+    <name>TableLock</name>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
+        <translation>Det går inte att spara %1: låset %2, som ett avslutat spel lämnade kvar, går inte att ta bort. Ta bort det och försök igen.</translation>
+    </message>
+    <message>
+        <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
+        <translation>Filen %1 används av ett annat Sparvik-spel. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.</source>
+        <translation>Det går inte att spara %1: %2 är inget Sparvik-lås. Ta bort det och försök igen.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.</source>
+        <translation>Det går inte att spara %1: låset %2 går inte att läsa. Ta bort det och försök igen.</translation>
     </message>
 </context>
 </TS>

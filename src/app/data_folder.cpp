@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_folder.h"
 
+#include "game_mode.h"
+#include "staged_file.h"
+
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* Tables[] = {"hiscrs.kvx", "himemo.kvx", "hitwis.kvx"};
 constexpr const char* Applause = "claps.wav";
 
 QByteArray absoluteVariable(const char* name)
@@ -18,17 +20,30 @@ QByteArray absoluteVariable(const char* name)
     return value.startsWith('/') ? value : QByteArray();
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+// Whether the regular file at path holds the first bytes of shipped and fewer than all of
+// them: our own copy, cut short by a full disk or a crash. Only that much is read.
+bool isCutCopy(const QByteArray& path, const QByteArray& shipped)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st = {};
+    bool cut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < shipped.size();
+    if (cut) {
+        QByteArray head(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < head.size()) {
+            const ssize_t n = ::read(fd, head.data() + got, size_t(head.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        cut = got == head.size() && shipped.startsWith(head);
     }
-    return true;
+    ::close(fd);
+    return cut;
 }
 
 } // namespace
@@ -51,11 +66,11 @@ bool DataFolder::enter()
     // A folder the player made read-only stays untouched, even for root; the game still
     // runs, and a record then fails to save with "File access denied".
     struct stat st;
-    if (::access(path_.constData(), W_OK) != 0 || ::stat(path_.constData(), &st) != 0 || !(st.st_mode & S_IWUSR)) {
+    if (::stat(path_.constData(), &st) != 0 || !isWritable(path_, st)) {
         say("sparvik: the data folder %s is read-only: records cannot be saved\n", path_.constData());
     } else {
-        for (const char* table : Tables)
-            putInPlace(table, false);
+        for (const GameModeInfo& mode : gameModes())
+            putInPlace(QFile::encodeName(mode.tableFile), false);
         putInPlace(Applause, true);
     }
     if (::chdir(path_.constData()) != 0) {
@@ -91,32 +106,29 @@ bool DataFolder::make() const
     }
 }
 
-void DataFolder::putInPlace(const char* name, bool replaceShorter) const
+void DataFolder::putInPlace(const QByteArray& name, bool replaceCut) const
 {
-    QFile shipped(QStringLiteral(":/firstrun/") + QLatin1String(name));
+    QFile shipped(QStringLiteral(":/firstrun/") + QFile::decodeName(name));
     const QByteArray target = path_ + '/' + name;
     struct stat st;
-    if (::lstat(target.constData(), &st) == 0
-        && !(replaceShorter && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
+    const bool present = ::lstat(target.constData(), &st) == 0;
+    if (present && !(replaceCut && S_ISREG(st.st_mode) && st.st_size < shipped.size()))
         return;
     const QByteArray bytes = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    if (present && !isCutCopy(target, bytes))
+        return;
 
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    bool done = fd >= 0;
-    if (done) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        done = !bytes.isEmpty() && writeAll(fd, bytes) && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
-        done = ::close(fd) == 0 && done;
-        // A table that appeared meanwhile is kept: it is only ever linked into a free name.
-        done = done
-            && (replaceShorter ? ::rename(temporary.constData(), target.constData()) == 0
-                               : ::link(temporary.constData(), target.constData()) == 0 || errno == EEXIST);
-        ::unlink(temporary.constData());
+    StagedFile file(target);
+    bool done = !bytes.isEmpty() && file.open(0666 & ~processUmask()) == 0 && file.write(bytes) == 0;
+    // A table that appeared meanwhile is kept: it is only ever linked into a free name.
+    if (done && present) {
+        done = file.commitByRename() == 0;
+    } else if (done) {
+        const int err = file.commitByLink();
+        done = err == 0 || err == EEXIST;
     }
     if (!done)
-        say("sparvik: cannot put %s into %s\n", name, path_.constData());
+        say("sparvik: cannot put %s into %s\n", name.constData(), path_.constData());
 }
 
 void DataFolder::say(const char* format, const char* a, const char* b) const

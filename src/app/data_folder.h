@@ -11,8 +11,10 @@
 // unset, empty or relative (the XDG rules ignore a relative one). Paths are kept as the
 // environment's bytes, whatever their encoding. Missing first-run files (the three tables
 // and claps.wav) are put there, each written under a temporary name and renamed into place,
-// so an interrupted copy leaves nothing half-written; a claps.wav shorter than the shipped
-// one is put right, a table is never overwritten. A read-only folder is left untouched.
+// so an interrupted copy leaves nothing half-written. A table is never overwritten, and a
+// claps.wav only when it is a copy of ours cut short (the shipped file's first bytes and
+// no more): any other sound there is the player's own and stays. A read-only folder is
+// left untouched.
 class DataFolder {
 public:
     // Problems go to `report`, one line each, "sparvik: " first.
@@ -25,7 +27,7 @@ public:
 private:
     bool locate();
     bool make() const;
-    void putInPlace(const char* name, bool replaceShorter) const;
+    void putInPlace(const QByteArray& name, bool replaceCut) const;
     void say(const char* format, const char* a = "", const char* b = "") const;
 
     std::FILE* report_;

@@ -16,6 +16,7 @@
 #include "form_top_ten.h"
 #include "forms.h"
 #include "game_mode.h"
+#include "game_over_place.h"
 #include "high_score_table.h"
 #include "image_control.h"
 #include "integer_text.h"
@@ -26,6 +27,7 @@
 #include "menu_item.h"
 #include "modality.h"
 #include "radio_group.h"
+#include "round_arithmetic.h"
 #include "system_colors.h"
 #include "timer.h"
 
@@ -34,6 +36,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 int LowestTopScore = 0;
 
@@ -273,8 +276,7 @@ void TFormSparvik::ButtonTop10Click(QObject*)
     // Dropping it would judge the score against whatever table was loaded last (another
     // mode's, or an older state of this one) and open the entry for a score that does not
     // qualify, or keep it shut for one that does.
-    FormTopTen->Prepare(-1);
-    LowestTopScore = FormTopTen->HC->LowestScore();
+    loadLowestTopScore();
     if (const GameMode mode = gameModeOf(Tag); mode != GameMode::None)
         FormTopTen->setWindowTitle(gameModeInfo(mode).hallOfFameCaption);
     const int score = StrToInt(LCDLabelScore->Caption());
@@ -285,6 +287,18 @@ void TFormSparvik::ButtonTop10Click(QObject*)
         PlayWav(QStringLiteral("claps.wav"));
     ShowModal(FormTopTen);
     LCDLabelScore->SetCaption(QStringLiteral("00"));
+}
+
+void TFormSparvik::loadLowestTopScore()
+{
+    FormTopTen->Prepare(-1);
+    LowestTopScore = FormTopTen->HC->LowestScore();
+}
+
+QPoint TFormSparvik::gameOverBoxPlace(QSize frame) const
+{
+    const QRect board(Napit->mapToGlobal(QPoint(0, 0)), Napit->size());
+    return gameOverPlace(frame, frameGeometry(), board, screen()->availableGeometry());
 }
 
 void TFormSparvik::MenuNewGameClick(QObject*)
@@ -355,36 +369,42 @@ void TFormSparvik::CorrectPress(TPB*)
         return;
     const int t = StrToInt(LCDLabelScore->Caption());
     LabelLKM->setText(IntToStr(StrToInt(LabelLKM->text()) - 1));
-    // Level n is complete at the score n(n+1)/2. The labels follow up to the start of
-    // level 15 only, as designed: from there the level stays 15 and the count of presses
-    // goes on falling, through 0 to negative numbers. Extending the loop would change what
-    // a player beyond level 15 is shown.
-    for (int n = 1; n <= 14; ++n) {
-        if (t == n * (n + 1) / 2) {
-            LabelLKM->setText(IntToStr(n + 1));
-            LabelLevel->setText(IntToStr(n + 1));
-        }
+    if (const int n = levelCompletedAt(t)) {
+        LabelLKM->setText(IntToStr(n + 1));
+        LabelLevel->setText(IntToStr(n + 1));
     }
 }
 
 void TFormSparvik::WrongPress(TPB*)
 {
     if (const GameMode mode = gameModeOf(Napit->Tag); mode != GameMode::None) {
-        LowestTopScore = FormTopTen->HC->LowestScore();
         Napit->AllOn();
         Napit->ResetSequence();
         MessageBox(this, tr("Painoit väärää nappia, pelaa uudelleen!"),
-                   QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt);
+                   QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt,
+                   [this](QSize frame) { return gameOverBoxPlace(frame); });
         Napit->AllOff();
         if (mode == GameMode::Memory) {
             LabelLKM->setText(QStringLiteral("1"));
             LabelLevel->setText(QStringLiteral("1"));
         }
         EnableControls(true);
-        if (StrToInt(LCDLabelScore->Caption()) > LowestTopScore)
-            ButtonTop10Click(this);
-        else
+        // The score is judged against the selected mode's file as it stands, whatever table
+        // was shown last. A table that cannot be read or holds a damaged score is reported,
+        // as the Top 10 command reports it, and the game ends all the same, so that the
+        // next one can start.
+        try {
+            loadLowestTopScore();
+            if (StrToInt(LCDLabelScore->Caption()) > LowestTopScore)
+                ButtonTop10Click(this);
+            else
+                LCDLabelScore->SetCaption(QStringLiteral("00"));
+        } catch (const Exception& e) {
+            // Over this window: the game-over box has just closed, and the window that the
+            // keyboard goes back to may not be active yet.
+            TApplication::instance()->ShowException(e.Message(), this);
             LCDLabelScore->SetCaption(QStringLiteral("00"));
+        }
     }
     // Also when no game ran. The board reads its mode again when this handler returns,
     // which is how a game that ends here skips the Memory bookkeeping of the press.
@@ -406,12 +426,8 @@ void TFormSparvik::FormKeyPress(QObject*, char Key)
             return;
         }
     }
-    // A key bound to no lamp is a wrong press that never reaches the board, so the board's
-    // part of a wrong press is done here: the timer stops and the Twisted spread returns
-    // to its start. Without the reset the next Twisted game would start at the narrow
-    // spread this one reached.
-    Napit->FTimer->SetEnabled(false);
-    gameState().TwistRange = 360;
+    // A key bound to no lamp is a wrong press that never reaches the board's judge.
+    Napit->stopForWrongPress();
     WrongPress(Napit);
 }
 

@@ -85,6 +85,10 @@ private:
     void createCommandPanel(QWidget* client);
     void createPlayingField(QWidget* client);
     void createMemoryLabels(QWidget* field);
+    // LowestTopScore from the selected mode's file as it stands now.
+    void loadLowestTopScore();
+    // Where the game-over box's frame goes: off the score display and the Memory labels.
+    QPoint gameOverBoxPlace(QSize frame) const;
 
     KeyPreview* keyPreview_;
 };

@@ -4,6 +4,7 @@
 #include "game_button.h"
 #include "game_mode.h"
 #include "random.h"
+#include "round_arithmetic.h"
 #include "system_colors.h"
 #include "timer.h"
 
@@ -34,7 +35,7 @@ TPB::TPB(QWidget* owner) : QWidget(owner)
     game.ShowIndex = 0;
     game.LastLit = 0;
     game.NextLit = 0;
-    game.TwistRange = 360;
+    game.TwistRange = TwistRangeStart;
 
     // Every lamp starts red and sized to its pictures; setting the size first and the
     // colour after leaves the red lamp at 73 rows, the others back at their pictures' 80.
@@ -93,16 +94,13 @@ void TPB::TimerTick(QObject*)
             return;
         }
         if (mode == GameMode::Speedy) {
-            // Faster by 8 ms a tick down to 340, then by 2: the 201st tick sets 0, and an
-            // interval of 0 keeps the timer quiet, so no lamp follows the 201st and the
-            // player can only press out the lamps shown. That is meant; a floor here would
-            // let a Speedy game run on for ever and change every long game's score.
-            const int i = FTimer->Interval();
-            FTimer->SetInterval(i > 340 ? i - 8 : i - 2);
+            // The player can only press out the lamps shown once the interval reaches 0.
+            // That is meant; a floor here would let a Speedy game run on for ever and
+            // change every long game's score.
+            FTimer->SetInterval(speedyInterval(FTimer->Interval()));
         } else {
-            FTimer->SetInterval(Random(game.TwistRange) + 290);
-            if (game.TwistRange > 10)
-                game.TwistRange -= 8;
+            FTimer->SetInterval(twistedInterval(Random(game.TwistRange)));
+            game.TwistRange = narrowedTwistRange(game.TwistRange);
         }
         while (game.NextLit == game.LastLit)
             game.NextLit = Random(4);
@@ -162,8 +160,7 @@ void TPB::ButtonPressed(int index)
         if (OnCorrectPress)
             OnCorrectPress(this);
     } else {
-        FTimer->SetEnabled(false);
-        game.TwistRange = 360;
+        stopForWrongPress();
         if (OnWrongPress)
             OnWrongPress(this);
     }
@@ -175,6 +172,12 @@ void TPB::ButtonPressed(int index)
             game.LevelPresses = 0;
         }
     }
+}
+
+void TPB::stopForWrongPress()
+{
+    FTimer->SetEnabled(false);
+    game.TwistRange = TwistRangeStart;
 }
 
 void TPB::RedClick(QObject*)

@@ -30,7 +30,7 @@ struct TGameState {
     std::array<TPeliNappi*, 4> Buttons; // the lamps by button index
 };
 
-// The game state of the one board; the key handler resets TwistRange on a wrong key.
+// The game state of the one board.
 TGameState& gameState();
 
 // The game engine: a white panel carrying the four lamps, with the timer that lights them
@@ -56,6 +56,9 @@ public:
     void AllOn();
     void AllOff();
     void ButtonPressed(int index);
+    // The board's part of a wrong press, before the owner hears of it: the timer stops and
+    // the Twisted spread returns to its start, so the next game starts at full spread.
+    void stopForWrongPress();
     void RedClick(QObject* Sender);
     void BlueClick(QObject* Sender);
     void GreenClick(QObject* Sender);

@@ -2,21 +2,17 @@
 #include "high_score_table.h"
 
 #include "click_binding.h"
-#include "exception.h"
-#include "handler_boundary.h"
 #include "high_score_row.h"
 #include "integer_text.h"
 #include "name_validator.h"
-#include "text_file.h"
+#include "table_lock.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPushButton>
 
 namespace {
 
-const QString Separator = QStringLiteral("|");
 constexpr int EntryHeight = 21;
 
 } // namespace
@@ -29,12 +25,9 @@ THiScore::THiScore(QWidget* owner) : TPanel(owner)
     for (int k = 0; k < RowCount; ++k) {
         THC* row = new THC(clientArea());
         row->move(20, 40 + 20 * k);
-        row->FNimi->setText(QStringLiteral(" "));
-        row->FTulos->setText(QStringLiteral("0"));
         rows_[k] = row;
     }
-
-    describeRows();
+    showRows(HighScoreFile::blankRows());
 
     EditNimi = new QLineEdit(clientArea());
     EditNimi->setAccessibleName(tr("Nimi"));
@@ -59,17 +52,12 @@ void THiScore::SetFileName(const QString& fileName)
 
 int THiScore::LowestScore() const
 {
-    return StrToInt(row(RowCount)->FTulos->text());
+    return HighScoreFile::lowestScore(shownRows());
 }
 
 int THiScore::PlaceOf(int Score) const
 {
-    if (Score < LowestScore())
-        return 0;
-    for (int k = 1; k < RowCount; ++k)
-        if (StrToInt(row(k)->FTulos->text()) <= Score)
-            return k;
-    return RowCount;
+    return HighScoreFile::placeOf(shownRows(), Score);
 }
 
 void THiScore::BeginEntry(int Place, int Score)
@@ -85,18 +73,20 @@ void THiScore::ButtonOKClick(QObject*)
     if (pendingPlace_ == 0)
         return;
     // Another running game may have saved this table since it was shown: place the record
-    // against the file as it is now, and let nobody write it in between.
-    QLockFile lock(fileName_ + QStringLiteral(".lock"));
-    // A folder that cannot take the lock file is left to the save, which tells why.
-    if (!lock.tryLock(lockWaitMs_) && lock.error() == QLockFile::LockFailedError)
-        throw EInOutError(
-            tr("Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.").arg(fileName_));
-    LoadScores();
+    // against the file as it is now, and let nobody write it in between. A table deleted
+    // meanwhile is made afresh, as a first save makes it.
+    const TableLock lock(fileName_, lockWaitMs_);
+    if (HighScoreFile::isMissing(fileName_))
+        showRows(HighScoreFile::blankRows());
+    else
+        LoadScores();
+    // A damaged score fails the comparison before the entry closes, so it stays open.
     const int score = pendingScore_;
+    const int place = score > LowestScore() ? PlaceOf(score) : 0;
     closeEntry();
-    if (score <= LowestScore())
+    if (place == 0)
         return;
-    InsertScore(PlaceOf(score), score);
+    InsertScore(place, score);
     SaveScores();
 }
 
@@ -114,64 +104,34 @@ void THiScore::InsertScore(int Place, int Score)
 
 void THiScore::LoadScores()
 {
-    TextFile file(fileName_);
-    file.Reset();
-    QStringList fields;
-    int k = 0;
-    for (; k < RowCount && !file.Eof(); ++k) {
-        SplitFields(file.ReadLn(), Separator, fields);
-        rows_[k]->FNimi->setText(fields.at(0));
-        rows_[k]->FTulos->setText(fields.at(1));
-    }
-    for (; k < RowCount; ++k) {
-        rows_[k]->FNimi->setText(QStringLiteral(" "));
-        rows_[k]->FTulos->setText(QStringLiteral("0"));
-    }
-    describeRows();
-    file.Close();
+    showRows(HighScoreFile::read(fileName_));
 }
 
 void THiScore::SaveScores()
 {
-    TextFile file(fileName_);
-    file.Rewrite();
-    for (const THC* row : rows_)
-        file.WriteLn(row->FNimi->text() + Separator + row->FTulos->text());
-    file.Close();
+    HighScoreFile::write(fileName_, shownRows());
 }
 
-// The current separator is the i-th character of Separators, or the last one once they run
-// out (";" when there are none). Each pass cuts Rest at the first occurrence of it; a slot
-// whose separator does not occur is skipped and later shows as an empty field after the next
-// cut. The first pass past the separators that finds nothing ends the cutting with the rest
-// as the last field, padded with empty fields to one more than the number of separators.
-// After 501 passes the cutting stops and the rest is dropped.
 int THiScore::SplitFields(const QString& Text, const QString& Separators, QStringList& Fields)
 {
-    constexpr int MaxCuts = 501;
-    Fields.clear();
-    const qsizetype L = Separators.size();
-    QString Rest = Text;
-    qsizetype K = 0;
-    QChar c = u';';
-    for (qsizetype i = 0; i < MaxCuts; ++i) {
-        if (i < L)
-            c = Separators.at(i);
-        const qsizetype at = Rest.indexOf(c);
-        if (at >= 0) {
-            Fields.append(Rest.left(at));
-            for (qsizetype skipped = K; skipped < i; ++skipped)
-                Fields.append(QString());
-            K = i + 1;
-            Rest.remove(0, at + 1);
-        } else if (i >= L) {
-            Fields.append(Rest);
-            while (Fields.size() <= L)
-                Fields.append(QString());
-            return int(Fields.size());
-        }
+    return HighScoreFile::splitFields(Text, Separators, Fields);
+}
+
+HighScoreFile::Rows THiScore::shownRows() const
+{
+    HighScoreFile::Rows rows;
+    for (int k = 0; k < RowCount; ++k)
+        rows[k] = {rows_[k]->FNimi->text(), rows_[k]->FTulos->text()};
+    return rows;
+}
+
+void THiScore::showRows(const HighScoreFile::Rows& rows)
+{
+    for (int k = 0; k < RowCount; ++k) {
+        rows_[k]->FNimi->setText(rows[k].name);
+        rows_[k]->FTulos->setText(rows[k].score);
     }
-    return MaxCuts;
+    describeRows();
 }
 
 void THiScore::describeRows()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "high_score_file.h"
 #include "panel.h"
 
 #include <QString>
@@ -11,15 +12,15 @@ class QLineEdit;
 class QPushButton;
 class THC;
 
-// The hall of fame of one game mode: ten rows, best first, kept in a text file of ten lines
-// "name|score" (Windows-1252, CR LF). Scores live only in the row labels and are converted
-// at every comparison. The name entry for a new record is the name field and the OK button
-// above the rows.
+// The hall of fame of one game mode on the screen: ten rows, best first, kept in the table
+// file of HighScoreFile. Scores live only in the row labels and are converted at every
+// comparison. The name entry for a new record is the name field and the OK button above
+// the rows.
 class THiScore : public TPanel {
     Q_OBJECT
 
 public:
-    static constexpr int RowCount = 10;
+    static constexpr int RowCount = HighScoreFile::RowCount;
 
     explicit THiScore(QWidget* owner);
 
@@ -37,10 +38,11 @@ public:
     int PlaceOf(int Score) const;
     // Opens the name entry for that place (1 to 10) and score.
     void BeginEntry(int Place, int Score);
-    // Completes the entry, once: under a lock beside the file, re-reads the file, inserts
-    // the pending score at the place it takes there (nothing when it no longer beats row
-    // 10), closes the entry and saves. A lock not had within the lock wait raises
-    // EInOutError and leaves the entry open and the file as it was.
+    // Completes the entry, once: under the table's lock (TableLock), re-reads the file,
+    // inserts the pending score at the place it takes there (nothing when it no longer beats
+    // row 10), closes the entry and saves. A file deleted meanwhile is made afresh with the
+    // record. A lock not had, a file that cannot be read and a score in it that is no number
+    // raise their error and leave the entry open and the file as it was.
     void ButtonOKClick(QObject* Sender);
     // How long a confirmation waits for another game to finish saving this table.
     void setLockWait(int ms) { lockWaitMs_ = ms; }
@@ -52,9 +54,7 @@ public:
     // Writes the ten rows to the file; a failed save leaves the file as it was.
     void SaveScores();
 
-    // Cuts Text at the characters of Separators into Fields and returns their number; see
-    // the source for the exact rules. With one separator: every cut from left to right, at
-    // least two fields, at most 501 cuts.
+    // HighScoreFile::splitFields.
     static int SplitFields(const QString& Text, const QString& Separators, QStringList& Fields);
 
     int PendingPlace() const { return pendingPlace_; }
@@ -64,6 +64,8 @@ public:
     THC* row(int place) const { return rows_.at(place - 1); }
 
 private:
+    HighScoreFile::Rows shownRows() const;
+    void showRows(const HighScoreFile::Rows& rows);
     void closeEntry();
     // A screen reader reads each row as one line: place, name and score ("1. Ann 57").
     void describeRows();

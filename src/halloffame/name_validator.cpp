@@ -25,10 +25,14 @@ bool NameValidator::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
     // Keys without a character (Backspace, arrows) and control keys pass.
     if (text.isEmpty() || (text.size() == 1 && text.at(0).category() == QChar::Other_Control))
         return false;
+    // Alt with a key is the menu's and types nothing, though X11 gives it the key's text.
+    if (key->modifiers() & Qt::AltModifier)
+        return true;
     return std::none_of(text.cbegin(), text.cend(), accepts);
 }
 

@@ -90,7 +90,7 @@ private slots:
     }
 
     // A table is the player's: never overwritten. A missing one comes back, and so does an
-    // applause that a full disk cut short; one that is longer is the player's own.
+    // applause that a full disk cut short; any other sound under its name is the player's own.
     void laterRunsKeepTablesAndPutRightWhatIsMissingOrCut_data()
     {
         QTest::addColumn<QByteArray>("claps");
@@ -98,6 +98,12 @@ private slots:
         QTest::newRow("cut claps.wav") << shipped("claps.wav").left(1000) << true;
         QTest::newRow("empty claps.wav") << QByteArray("") << true;
         QTest::newRow("longer claps.wav") << shipped("claps.wav") + "more" << false;
+        QByteArray own = shipped("claps.wav").left(1000);
+        own[999] = char(own[999] ^ 1);
+        QTest::newRow("the player's shorter sound") << own << false;
+        QByteArray sameSize = shipped("claps.wav");
+        sameSize[44] = char(sameSize[44] ^ 1);
+        QTest::newRow("the player's sound of the same size") << sameSize << false;
     }
     void laterRunsKeepTablesAndPutRightWhatIsMissingOrCut()
     {

@@ -20,44 +20,25 @@ class TestDialogsOnADesktop : public EndToEndTest {
     static constexpr int TitleButtonsRoom = 60;
 
     // The main window at its working size, past the splash, under a window manager.
-    std::optional<quint32> framedMainWindow()
+    std::optional<XWindow> framedMainWindow()
     {
-        std::optional<quint32> main;
+        std::optional<XWindow> main;
         if (!waitUntil(
                 [&] {
-                    main = display().clientWindow(MainCaption);
-                    return main && display().clientGeometry(*main).width() == MainWindowOnScreen::ClientWidth;
+                    main = display().window(MainCaption);
+                    return main && main->geometry.width() == MainWindowOnScreen::ClientWidth;
                 },
                 XDisplay::Patience))
             return std::nullopt;
         return main;
     }
 
-    std::optional<quint32> waitForClient(const QString& caption)
-    {
-        std::optional<quint32> found;
-        if (!waitUntil([&] { return (found = display().clientWindow(caption)).has_value(); }, XDisplay::Patience))
-            qWarning().noquote() << "no window" << caption;
-        return found;
-    }
-
-    // The frame around a window, from the extents that the window manager gives it.
-    QRect frameOf(quint32 window)
-    {
-        const QString extents = display().property(window, QStringLiteral("_NET_FRAME_EXTENTS"));
-        const QStringList values = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
-        if (values.size() != 4)
-            return {};
-        return display().clientGeometry(window).adjusted(-values[0].trimmed().toInt(), -values[2].trimmed().toInt(),
-                                                         values[1].trimmed().toInt(), values[3].trimmed().toInt());
-    }
-
     // How wide the window manager draws a window's title: the span of the light text on
     // the active title bar, between the window's icon and its buttons.
-    int titleWidth(quint32 window)
+    int titleWidth(const XWindow& window)
     {
-        const QRect frame = frameOf(window);
-        const int titleBar = frame.top() < 0 ? 0 : display().clientGeometry(window).top() - frame.top();
+        const QRect frame = display().frame(window);
+        const int titleBar = window.geometry.top() - frame.top();
         const QImage bar = display().grab(QRect(frame.left() + TitleIconRoom, frame.top() + 2,
                                                 frame.width() - TitleIconRoom - TitleButtonsRoom, titleBar - 4));
         int first = bar.width(), last = -1;
@@ -84,10 +65,9 @@ class TestDialogsOnADesktop : public EndToEndTest {
         reference.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-title"), caption, QStringLiteral("-geometry"),
                          QStringLiteral("900x60+10+600"), QStringLiteral(" ")});
-        std::optional<quint32> window;
+        std::optional<XWindow> window;
         int width = -1;
-        if (reference.waitForStarted() && (window = waitForClient(caption))
-            && waitUntil([&] { return display().focusedWindow() == *window; }, XDisplay::Patience))
+        if (reference.waitForStarted() && (window = display().waitForFocusedWindow(caption)))
             waitUntil([&] { return (width = titleWidth(*window)) > 0; }, XDisplay::Patience);
         stopProcess(reference);
         return width;
@@ -117,37 +97,38 @@ private slots:
         QFETCH(QString, closeKeys);
         QFETCH(bool, fixedSize);
         WindowManager openbox;
-        QVERIFY(openbox.start(display()));
+        QString error;
+        QVERIFY2(openbox.start(display().name(), &error), qPrintable(error));
         QVERIFY(launch());
-        const std::optional<quint32> main = framedMainWindow();
+        const std::optional<XWindow> main = framedMainWindow();
         QVERIFY(main);
         // The main window is fixed-size: nothing to maximise.
-        QVERIFY(!display().property(*main, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u"MAXIMIZE"));
+        QVERIFY(!display().property(main->id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(u"MAXIMIZE"));
         if (caption == u"Sparvik") {
             // A table that cannot be read: the Top 10 command's error box.
             const QString table = QDir(game().dataFolder()).filePath(QStringLiteral("hiscrs.kvx"));
             QVERIFY(QFile::remove(table) && QDir().mkdir(table));
         }
         QVERIFY(display().key(keys));
-        const std::optional<quint32> dialog = waitForClient(caption);
+        const std::optional<XWindow> dialog = display().waitForFocusedWindow(caption);
         QVERIFY(dialog);
-        QVERIFY(display().property(*dialog, QStringLiteral("WM_TRANSIENT_FOR")).endsWith(QString::number(*main, 16)));
+        QVERIFY(
+            display().property(dialog->id, QStringLiteral("WM_TRANSIENT_FOR")).endsWith(QString::number(main->id, 16)));
         QVERIFY(display()
-                    .property(*dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                    .property(dialog->id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
                     .contains(u"= _NET_WM_WINDOW_TYPE_DIALOG"));
-        const QString actions = display().property(*dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        const QString actions = display().property(dialog->id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
         QVERIFY2(actions.contains(u"_NET_WM_ACTION_CLOSE"), qPrintable(actions));
         if (fixedSize)
             QVERIFY2(!actions.contains(u"MAXIMIZE"), qPrintable(actions));
-        QVERIFY(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(frameOf(*dialog)));
-        QVERIFY(waitUntil([&] { return display().focusedWindow() == *dialog; }, XDisplay::Patience));
+        QVERIFY(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(display().frame(*dialog)));
         const int title = titleWidth(*dialog);
         // A window ignores the keys of its first moments on the screen, typed before the
         // player could see it; a player who sees it stay presses again.
         QVERIFY(waitUntil(
             [&] {
                 return display().key(closeKeys)
-                    && waitUntil([&] { return !display().clientWindow(caption); }, std::chrono::seconds(1));
+                    && waitUntil([&] { return !display().window(caption); }, std::chrono::seconds(1));
             },
             XDisplay::Patience));
         // Openbox gives every dialog an iconify and a maximise button beside its close box:
@@ -174,22 +155,28 @@ private slots:
     void theHelpFitsTheScreenAtScaleTwo()
     {
         WindowManager openbox;
-        QVERIFY(openbox.start(display()));
+        QString error;
+        QVERIFY2(openbox.start(display().name(), &error), qPrintable(error));
         GameRun scaled(display().name(), QStringLiteral("fi"));
-        scaled.setVariable(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        scaled.setScale(2);
         QVERIFY(scaled.start());
-        std::optional<quint32> main;
+        std::optional<XWindow> main;
         QVERIFY(waitUntil(
             [&] {
-                main = display().clientWindow(MainCaption);
-                return main && display().clientGeometry(*main).width() > XServer::ScreenWidth;
+                main = display().window(MainCaption);
+                return main && main->geometry.width() > XServer::ScreenWidth;
             },
             XDisplay::Patience));
         QVERIFY(display().key(QStringLiteral("F1")));
-        const std::optional<quint32> help = waitForClient(HelpCaption);
-        QVERIFY(help);
+        QVERIFY(display().waitForWindow(HelpCaption));
         QRect frame;
-        QVERIFY(waitUntil([&] { return !(frame = frameOf(*help)).isEmpty(); }, XDisplay::Patience));
+        // Once the window manager has framed it.
+        QVERIFY(waitUntil(
+            [&] {
+                const std::optional<XWindow> help = display().window(HelpCaption);
+                return help && (frame = display().frame(*help)) != help->geometry;
+            },
+            XDisplay::Patience));
         QVERIFY2(
             QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(frame),
             qPrintable(
@@ -201,7 +188,7 @@ private slots:
     {
         QVERIFY(launchPastSplash());
         GameRun second(display().name(), QStringLiteral("fi"));
-        second.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), game().runtimeFolder());
+        second.shareRuntimeFolder(game());
         QVERIFY(second.start());
         QList<QRect> mains;
         QVERIFY(waitUntil(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "end_to_end_test.h"
 
+#include <QFile>
 #include <QTest>
 
 // A record taken at the keyboard the way players answer windows: the game-over box and the
@@ -49,6 +50,29 @@ private slots:
         }
         QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), saved);
         QCOMPARE(game().readFile(QStringLiteral("himemo.kvx")), memoryTable);
+    }
+
+    // The name typed with Alt combinations among the letters, and the table deleted while the
+    // entry is open: the letters alone are the name, and the record makes the table afresh.
+    void aRecordTypedWithAltKeysMakesADeletedTableAfresh()
+    {
+        const QString speedy = QStringLiteral("Hall of Fame - Speedy");
+        QVERIFY(launchPastSplash());
+        QVERIFY(player().newGame());
+        for (int presses = 0; presses < 2; ++presses)
+            QVERIFY(player().pressNextLamp() >= 0);
+        QVERIFY(display().key(QStringLiteral("q")));
+        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
+        QVERIFY(player().see(speedy));
+        QVERIFY(QFile::remove(game().dataFolder() + QStringLiteral("/hiscrs.kvx")));
+        QVERIFY(display().key(QStringLiteral("B alt+a o alt+shift+n alt+1")));
+        QVERIFY(display().key(QStringLiteral("Return")));
+        QVERIFY(display().key(QStringLiteral("Escape")));
+        QVERIFY(display().waitForWindowGone(speedy));
+        QByteArray fresh = "Bo|2\r\n";
+        for (int k = 2; k <= 10; ++k)
+            fresh += " |0\r\n";
+        QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), fresh);
     }
 };
 

@@ -3,28 +3,47 @@
 
 #include "child_process.h"
 #include "wait_until.h"
-#include "x_display.h"
+
+#include <QStandardPaths>
+
+using namespace std::chrono_literals;
 
 WindowManager::~WindowManager()
 {
     stopProcess(process_);
 }
 
-bool WindowManager::start(const XDisplay& display)
+bool WindowManager::start(const QString& display, QString* error)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    process_.setProcessEnvironment(environment);
-    process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.setStandardErrorFile(QProcess::nullDevice());
-    endWithThisProgram(process_);
-    process_.start(QStringLiteral("openbox"), {});
-    if (!process_.waitForStarted(10000))
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (program.isEmpty()) {
+        *error = QStringLiteral("openbox is not installed (scripts/install-deps test installs it)");
         return false;
-    // A window manager announces itself on the root window once it manages the screen.
-    return waitUntil(
-        [&] {
-            return display.property(0, QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QLatin1String("window id"));
-        },
-        XDisplay::Patience);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+    process_.setProcessEnvironment(environment);
+    process_.setProgram(program);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(home_.filePath(QStringLiteral("openbox.log")));
+    endWithThisProgram(process_);
+    process_.start();
+    if (!home_.isValid() || !process_.waitForStarted(10000)
+        || !waitUntil([&] { return managing() || process_.state() == QProcess::NotRunning; }, 20s) || !managing()) {
+        *error = QStringLiteral("openbox did not come up");
+        return false;
+    }
+    return true;
+}
+
+// A window manager announces itself on the root window (EWMH).
+bool WindowManager::managing() const
+{
+    QProcess xprop;
+    xprop.setProcessEnvironment(process_.processEnvironment());
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
 }

@@ -3,10 +3,10 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
-class XDisplay;
-
-// Openbox, Debian's default configuration, managing a display while the object lives.
+// A real window manager (openbox, with its stock configuration) on an X display, as on a
+// player's desktop: frames, title bars, placement and focus are its own.
 class WindowManager {
 public:
     WindowManager() = default;
@@ -14,9 +14,12 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    // Starts it and waits until it manages the display.
-    bool start(const XDisplay& display);
+    // Starts it and waits until it manages the display; on failure `error` says why.
+    bool start(const QString& display, QString* error);
 
 private:
+    bool managing() const;
+
+    QTemporaryDir home_; // for what it keeps between sessions
     QProcess process_;
 };

@@ -22,9 +22,9 @@ QList<XWindow> XDisplay::windows() const
     QByteArray tree;
     if (!run(QStringLiteral("xdotool"),
              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--maxdepth"),
-              QStringLiteral("1"), QStringLiteral("--name"), QString()},
+              QStringLiteral("2"), QStringLiteral("--name"), QString()},
              &visible)
-        || !run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}, &tree))
+        || !run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree))
         return {};
 
     QSet<quint32> mapped;
@@ -32,19 +32,25 @@ QList<XWindow> XDisplay::windows() const
         if (!line.isEmpty())
             mapped.insert(line.toUInt());
 
-    // A child of the root as xwininfo lists it, the topmost first:
+    // A window as xwininfo lists it, the topmost first, indented three spaces a level below
+    // the root (two), its absolute place last:
     //      0x200006 "Caption": ("sparvik" "Sparvik")  266x175+391+266  +391+266
     static const QRegularExpression child(QStringLiteral(
-        R"re(^\s*(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+(\d+)x(\d+)\S*\s+([+-]\d+)([+-]\d+)\s*$)re"));
+        R"re(^(\s*)(0x[0-9a-fA-F]+) (?:"(.*)"|\(has no name\)): \(.*\)\s+(\d+)x(\d+)\S*\s+([+-]\d+)([+-]\d+)\s*$)re"));
     QList<XWindow> windows;
     for (const QString& line : QString::fromUtf8(tree).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch m = child.match(line);
         if (!m.hasMatch())
             continue;
+        // The children of the root, and the named windows inside them: a window manager's
+        // frame holds the program's window and the pieces of its own decoration.
+        const int depth = int(m.capturedLength(1) - 2) / 3;
+        if (depth > 2 || (depth == 2 && m.capturedLength(3) == 0))
+            continue;
         XWindow w;
-        w.id = m.captured(1).toUInt(nullptr, 16);
-        w.caption = m.captured(2);
-        w.geometry = QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+        w.id = m.captured(2).toUInt(nullptr, 16);
+        w.caption = m.captured(3);
+        w.geometry = QRect(m.captured(6).toInt(), m.captured(7).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
         if (mapped.contains(w.id))
             windows.append(w);
     }
@@ -85,47 +91,28 @@ bool XDisplay::waitForWindowGone(const QString& caption, std::chrono::millisecon
     return false;
 }
 
+QRect XDisplay::frame(const XWindow& window) const
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 1": left, right, top, bottom.
+    const QString extents = property(window.id, QStringLiteral("_NET_FRAME_EXTENTS"));
+    const qsizetype equals = extents.indexOf(QLatin1Char('='));
+    const QStringList sides = equals < 0 ? QStringList() : extents.mid(equals + 1).split(QLatin1Char(','));
+    if (sides.size() != 4)
+        return window.geometry;
+    return window.geometry.adjusted(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(),
+                                    sides[1].trimmed().toInt(), sides[3].trimmed().toInt());
+}
+
 quint32 XDisplay::focusedWindow() const
 {
     QByteArray out;
     return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out) ? out.trimmed().toUInt() : 0;
 }
 
-std::optional<quint32> XDisplay::clientWindow(const QString& caption) const
-{
-    QByteArray out;
-    const QString exactly = QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$');
-    // xdotool fails when nothing matches.
-    if (!run(QStringLiteral("xdotool"),
-             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactly}, &out,
-             false))
-        return std::nullopt;
-    const QList<QByteArray> ids = out.trimmed().split('\n');
-    if (ids.isEmpty() || ids.first().isEmpty())
-        return std::nullopt;
-    return ids.first().trimmed().toUInt();
-}
-
-QRect XDisplay::clientGeometry(quint32 window) const
-{
-    QByteArray out;
-    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &out))
-        return {};
-    const auto value = [&](const char* label) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QLatin1String(label) + QStringLiteral(R"(:\s*(-?\d+))")).match(QString::fromUtf8(out));
-        return m.hasMatch() ? m.captured(1).toInt() : 0;
-    };
-    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
-}
-
 QString XDisplay::property(quint32 window, const QString& name) const
 {
     QByteArray out;
-    run(QStringLiteral("xprop"),
-        window ? QStringList{QStringLiteral("-id"), QString::number(window), name}
-               : QStringList{QStringLiteral("-root"), name},
-        &out);
+    run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name}, &out);
     return QString::fromUtf8(out).trimmed();
 }
 
@@ -215,7 +202,7 @@ QImage XDisplay::grabScreen() const
     return grab(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight));
 }
 
-bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray* output, bool warn) const
+bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray* output) const
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -224,9 +211,8 @@ bool XDisplay::run(const QString& tool, const QStringList& arguments, QByteArray
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (warn)
-            qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:" << process.errorString()
-                                 << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        qWarning().noquote() << tool << arguments.join(QLatin1Char(' ')) << "failed:" << process.errorString()
+                             << QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         process.kill();
         process.waitForFinished();
         return false;

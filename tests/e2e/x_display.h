@@ -11,8 +11,8 @@
 #include <chrono>
 #include <optional>
 
-// A top-level window as the X server has it. Without a window manager there is no frame, so
-// the geometry is the window's own client area, menu bar included.
+// A top-level window as the X server has it: the geometry is the window's own client area,
+// menu bar included, without the frame that a window manager may draw around it.
 struct XWindow {
     quint32 id = 0;
     QString caption;
@@ -31,8 +31,12 @@ public:
 
     QString name() const { return display_; }
 
-    // The mapped top-level windows, the topmost first.
+    // The mapped top-level windows, the topmost first; under a window manager, each
+    // program's window right after the frame that holds it.
     QList<XWindow> windows() const;
+    // The window's outer frame on the screen, as the window manager reports it; the window's
+    // own geometry where no window manager draws one.
+    QRect frame(const XWindow& window) const;
     // The mapped window whose caption is exactly this one.
     std::optional<XWindow> window(const QString& caption) const;
     std::optional<XWindow> waitForWindow(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
@@ -41,13 +45,7 @@ public:
                                                 std::chrono::milliseconds timeout = Patience) const;
     bool waitForWindowGone(const QString& caption, std::chrono::milliseconds timeout = Patience) const;
     quint32 focusedWindow() const;
-    // A mapped window of exactly this caption at any depth: under a window manager the
-    // top-level windows are its frames, and the game's windows their children.
-    std::optional<quint32> clientWindow(const QString& caption) const;
-    // A window's own area on the screen, without the frame a window manager draws.
-    QRect clientGeometry(quint32 window) const;
-    // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH";
-    // window 0 is the root window.
+    // The value of a window property as xprop prints it, such as "_NET_WM_WINDOW_TYPE_SPLASH".
     QString property(quint32 window, const QString& name) const;
     // The pictures of the window's icon (_NET_WM_ICON), as the window manager gets them.
     QList<QImage> icons(quint32 window) const;
@@ -65,8 +63,7 @@ public:
     QImage grabScreen() const;
 
 private:
-    // A tool that fails is reported unless `warn` is false (a search that finds nothing).
-    bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr, bool warn = true) const;
+    bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr) const;
 
     QString display_;
 };

@@ -13,7 +13,7 @@ XServer::~XServer()
     stopProcess(process_);
 }
 
-bool XServer::start(QString* error)
+bool XServer::start(QString* error, QSize screen)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -24,7 +24,7 @@ bool XServer::start(QString* error)
     // once it accepts connections. -noreset keeps it up between the game's runs.
     process_.setProgram(program);
     process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!log_.open()) {
         *error = QStringLiteral("no log file for Xvfb: %1").arg(log_.errorString());

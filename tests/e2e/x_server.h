@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -17,8 +18,9 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // Starts the server and waits until it takes clients; on failure `error` says why.
-    bool start(QString* error);
+    // Starts the server with a screen of this size and waits until it takes clients; on
+    // failure `error` says why.
+    bool start(QString* error, QSize screen = QSize(ScreenWidth, ScreenHeight));
     // The DISPLAY value of the running server, such as ":3".
     QString display() const { return display_; }
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer harness of the hall-of-fame file reader: arbitrary bytes as a table file, loaded,
-// compared with, saved and loaded again, and as text for the field cutter and the integer
+// libFuzzer harness of the hall-of-fame file reader: arbitrary bytes as a table file, read,
+// compared with, written and read again, and as text for the field cutter and the integer
 // conversion. Every outcome is checked against the file format's rules; anything but a
 // clean result or one of the platform's errors aborts.
 
 #include "ansi_codec.h"
 #include "exception.h"
-#include "high_score_row.h"
-#include "high_score_table.h"
+#include "high_score_file.h"
 #include "integer_text.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <climits>
@@ -25,11 +22,7 @@ namespace {
 
 QString TableName; // in a scratch folder of its own
 
-struct Row {
-    QString name;
-    QString score;
-    bool operator==(const Row&) const = default;
-};
+using Row = HighScoreEntry;
 
 [[noreturn]] void fail(const char* what, const QString& detail = QString())
 {
@@ -51,7 +44,7 @@ QList<Row> expectedRows(const QByteArray& bytes)
     QList<Row> rows;
     qsizetype at = 0;
     const qsizetype end = bytes.indexOf('\x1a') < 0 ? bytes.size() : bytes.indexOf('\x1a');
-    while (at < end && rows.size() < THiScore::RowCount) {
+    while (at < end && rows.size() < HighScoreFile::RowCount) {
         qsizetype cr = bytes.indexOf('\r', at);
         if (cr < 0 || cr > end)
             cr = end;
@@ -62,7 +55,7 @@ QList<Row> expectedRows(const QByteArray& bytes)
         const QList<QByteArray> fields = line.split('|');
         rows.append({fromAnsi(fields.at(0)), fields.size() > 1 ? fromAnsi(fields.at(1)) : QString()});
     }
-    while (rows.size() < THiScore::RowCount)
+    while (rows.size() < HighScoreFile::RowCount)
         rows.append({QStringLiteral(" "), QStringLiteral("0")});
     return rows;
 }
@@ -110,29 +103,21 @@ void writeFile(const QString& name, const QByteArray& bytes)
             "cannot write the input", name);
 }
 
-QList<Row> rowsOf(const THiScore& table)
-{
-    QList<Row> rows;
-    for (int k = 1; k <= THiScore::RowCount; ++k)
-        rows.append({table.row(k)->FNimi->text(), table.row(k)->FTulos->text()});
-    return rows;
-}
-
 // PlaceOf as the table defines it: 0 below row 10, otherwise the first row whose score is
 // at most the given one; a row's score text that is not a number fails the comparison.
-void checkPlaceOf(const THiScore& table, const QList<Row>& rows, int score)
+void checkPlaceOf(const HighScoreFile::Rows& read, const QList<Row>& rows, int score)
 {
     std::optional<int> place;
     try {
-        place = table.PlaceOf(score);
+        place = HighScoreFile::placeOf(read, score);
     } catch (const EConvertError&) {
     }
     std::optional<int> expected;
     if (const auto lowest = expectedInteger(rows.at(9).score)) {
         expected = 0;
         if (score >= *lowest) {
-            for (int k = 1; k <= THiScore::RowCount; ++k) {
-                const auto s = k == THiScore::RowCount ? lowest : expectedInteger(rows.at(k - 1).score);
+            for (int k = 1; k <= HighScoreFile::RowCount; ++k) {
+                const auto s = k == HighScoreFile::RowCount ? lowest : expectedInteger(rows.at(k - 1).score);
                 if (!s) {
                     expected.reset();
                     break;
@@ -147,37 +132,36 @@ void checkPlaceOf(const THiScore& table, const QList<Row>& rows, int score)
     require(place == expected, "PlaceOf", QString::number(score));
 }
 
-void checkTable(THiScore& table, const QByteArray& bytes)
+void checkTable(const QByteArray& bytes)
 {
     writeFile(TableName, bytes);
-    table.LoadScores();
-    require(readFile(TableName) == bytes, "loading changed the file");
-    const QList<Row> rows = rowsOf(table);
+    const HighScoreFile::Rows read = HighScoreFile::read(TableName);
+    require(readFile(TableName) == bytes, "reading changed the file");
+    const QList<Row> rows(read.cbegin(), read.cend());
     require(rows == expectedRows(bytes), "rows differ from the file's lines");
 
     const std::optional<int> lowest = expectedInteger(rows.at(9).score);
     std::optional<int> got;
     try {
-        got = table.LowestScore();
+        got = HighScoreFile::lowestScore(read);
     } catch (const EConvertError&) {
     }
-    require(got == lowest, "LowestScore", rows.at(9).score);
+    require(got == lowest, "lowestScore", rows.at(9).score);
     for (int score : {INT_MIN, -1, 0, 1, 57, INT_MAX})
-        checkPlaceOf(table, rows, score);
+        checkPlaceOf(read, rows, score);
     if (lowest) {
-        checkPlaceOf(table, rows, *lowest);
+        checkPlaceOf(read, rows, *lowest);
         if (*lowest > INT_MIN)
-            checkPlaceOf(table, rows, *lowest - 1);
+            checkPlaceOf(read, rows, *lowest - 1);
     }
 
-    // What was loaded saves as ten complete lines and loads back the same.
-    table.SaveScores();
+    // What was read writes as ten complete lines and reads back the same.
+    HighScoreFile::write(TableName, read);
     QByteArray saved;
     for (const Row& row : rows)
         saved += toAnsi(row.name) + '|' + toAnsi(row.score) + "\r\n";
     require(readFile(TableName) == saved, "saved file");
-    table.LoadScores();
-    require(rowsOf(table) == rows, "rows after saving and loading again");
+    require(HighScoreFile::read(TableName) == read, "rows after writing and reading again");
 }
 
 void checkText(const QByteArray& bytes)
@@ -190,7 +174,7 @@ void checkText(const QByteArray& bytes)
     const QString separators = text.mid(1, separatorCount);
     const QString rest = text.mid(1 + separators.size());
     QStringList fields;
-    const int n = THiScore::SplitFields(rest, separators, fields);
+    const int n = HighScoreFile::splitFields(rest, separators, fields);
     require(n == fields.size() || n == 501, "SplitFields count");
     require(fields.size() > separators.size() || n == 501, "SplitFields pads to one more than the separators");
     if (separators.size() == 1) {
@@ -206,22 +190,14 @@ void checkText(const QByteArray& bytes)
 }
 
 std::unique_ptr<QTemporaryDir> folder;
-THiScore* table = nullptr;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
-    new QApplication(qtArgc, qtArgv);
     folder = std::make_unique<QTemporaryDir>();
     require(folder->isValid(), "no scratch folder");
     TableName = folder->filePath(QStringLiteral("t.kvx"));
-    table = new THiScore(nullptr);
-    table->SetFileName(TableName);
     return 0;
 }
 
@@ -229,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        checkTable(*table, bytes);
+        checkTable(bytes);
         checkText(bytes);
     } catch (const Exception& e) {
         // Every file here exists and may be written: no file error has a reason to occur.

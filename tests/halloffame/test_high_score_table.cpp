@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ansi_codec.h"
-#include "exception.h"
 #include "high_score_row.h"
 #include "high_score_table.h"
+#include "support/file_modes.h"
 #include "support/file_size_limit.h"
 #include "support/keyboard.h"
 #include "support/scratch_dir.h"
+#include "support/table_lines.h"
 #include "support/test_main.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,22 +19,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// A table file of these lines, each ended by CR LF.
-QByteArray tableFile(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += toAnsi(line) + "\r\n";
-    return bytes;
-}
-
-QStringList blankRows(int count)
-{
-    return QStringList(count, QStringLiteral(" |0"));
-}
 
 // The ten rows as "name|score".
 QStringList rowsOf(const THiScore& table)
@@ -42,26 +33,7 @@ QStringList rowsOf(const THiScore& table)
     return rows;
 }
 
-// Ten rows with these scores, named A, B, C, ... from the top.
-QStringList scoredRows(const QList<int>& scores)
-{
-    QStringList rows;
-    for (int k = 0; k < scores.size(); ++k)
-        rows << QString(QChar(u'A' + k)) + "|" + QString::number(scores[k]);
-    return rows;
-}
-
-const QStringList Standard = scoredRows({90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
-
-template <typename Call> QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+const QStringList Standard = standardRows();
 
 } // namespace
 
@@ -95,6 +67,24 @@ class TestHighScoreTable : public QObject {
 
     void clickOK() { QTest::mouseClick(table->ButtonOK, Qt::LeftButton); }
 
+    // A lock as a game leaves it, but in the name of a process that no longer runs.
+    void writeStaleLock(const QString& name) const
+    {
+        QProcess gone;
+        gone.start("true");
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QByteArray held;
+        {
+            QLockFile lock(dir->path() + "/" + name);
+            QVERIFY(lock.tryLock(0));
+            held = dir->read(name);
+        }
+        held.replace(0, held.indexOf('\n'), QByteArray::number(pid));
+        dir->write(name, held);
+    }
+
     bool entryOpen() const { return table->EditNimi->isVisible() && table->ButtonOK->isVisible(); }
 
 private slots:
@@ -119,117 +109,6 @@ private slots:
         QCOMPARE(table->FileName(), QStringLiteral("hiscores.txt"));
         QCOMPARE(table->PendingPlace(), 0);
         QVERIFY(!table->EditNimi->isVisible() && !table->ButtonOK->isVisible());
-    }
-
-    void splitFields_data()
-    {
-        // clang-format off
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("separators");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<int>("count");
-        QTest::newRow("name and score") << "Ann|57" << "|" << QStringList{"Ann", "57"} << 2;
-        QTest::newRow("no separator") << "Ann 57" << "|" << QStringList{"Ann 57", ""} << 2;
-        QTest::newRow("empty line") << "" << "|" << QStringList{"", ""} << 2;
-        QTest::newRow("separator first") << "|57" << "|" << QStringList{"", "57"} << 2;
-        QTest::newRow("separator last") << "Ann|" << "|" << QStringList{"Ann", ""} << 2;
-        QTest::newRow("two separators") << "A|B|57" << "|" << QStringList{"A", "B", "57"} << 3;
-        QTest::newRow("two in a row") << "A||57" << "|" << QStringList{"A", "", "57"} << 3;
-        QTest::newRow("no separators cuts at semicolons") << "a;b" << "" << QStringList{"a", "b"} << 2;
-        QTest::newRow("no separators, nothing to cut") << "ab" << "" << QStringList{"ab"} << 1;
-        QTest::newRow("separators in turn") << "a,b;c" << ",;" << QStringList{"a", "b", "c"} << 3;
-        QTest::newRow("a skipped slot shows after the next cut") << "a;c" << ",;" << QStringList{"a", "", "c"} << 3;
-        QTest::newRow("padded to one past the separators") << "abc" << ",;" << QStringList{"abc", "", ""} << 3;
-        QString cuts500, cuts501;
-        for (int i = 0; i < 500; ++i)
-            cuts500 += "x|";
-        cuts501 = cuts500 + "x|";
-        QTest::newRow("500 cuts and the rest") << cuts500 + "end" << "|" << QStringList(500, "x") + QStringList{"end"} << 501;
-        QTest::newRow("501 cuts drop the rest") << cuts501 + "end" << "|" << QStringList(501, "x") << 501;
-        // clang-format on
-    }
-    void splitFields()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, separators);
-        QFETCH(QStringList, fields);
-        QFETCH(int, count);
-        QStringList got{"left over"};
-        QCOMPARE(THiScore::SplitFields(text, separators, got), count);
-        QCOMPARE(got, fields);
-    }
-
-    // Each case loads over a full table of another mode, so rows that the file does not fill
-    // show whether they were cleared.
-    void loads_data()
-    {
-        // clang-format off
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("rows");
-        const QByteArray ten = tableFile(Standard);
-        QTest::newRow("ten lines") << ten << Standard;
-        QTest::newRow("no final line end") << ten.chopped(2) << Standard;
-        QTest::newRow("ctrl-z after line 4") << tableFile(Standard.mid(0, 4)) + "\x1a" + tableFile(Standard.mid(4))
-                                             << Standard.mid(0, 4) + blankRows(6);
-        QTest::newRow("eleven lines") << ten + "K|1\r\n" << Standard;
-        QTest::newRow("ten lines and an empty one") << ten + "\r\n" << Standard;
-        QTest::newRow("empty file") << QByteArray() << blankRows(10);
-        QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\nC|10\n")
-                                                 << QStringList{"A|30\nB"} + blankRows(9);
-        QTest::newRow("line shapes") << QByteArray("Ann|57\r\nno bar\r\n\r\n|5\r\nEd|\r\nA|B|3\r\nF||2\r\n")
-                                     << QStringList{"Ann|57", "no bar|", "|", "|5", "Ed|", "A|B", "F|"} + blankRows(3);
-        QTest::newRow("single bytes") << QByteArray("\xC4\xE4nekoski|7\r\n")
-                                      << QStringList{QString::fromUtf8("Äänekoski|7")} + blankRows(9);
-        // clang-format on
-    }
-    void loads()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, rows);
-        load(scoredRows({9, 9, 9, 9, 9, 9, 9, 9, 9, 9}), "other.kvx");
-        dir->write("t.kvx", bytes);
-        table->SetFileName("t.kvx");
-        table->LoadScores();
-        QCOMPARE(rowsOf(*table), rows);
-    }
-
-    void leadingZerosCompareAsNumbersAndSaveUnchanged()
-    {
-        QStringList lines = Standard;
-        lines[9] = "J|007";
-        load(lines);
-        QCOMPARE(table->LowestScore(), 7);
-        QCOMPARE(table->PlaceOf(6), 0);
-        QCOMPARE(table->PlaceOf(7), 10);
-        table->SaveScores();
-        QCOMPARE(dir->read("t.kvx"), tableFile(lines));
-    }
-
-    void placeOf_data()
-    {
-        // clang-format off
-        QTest::addColumn<QList<int>>("scores");
-        QTest::addColumn<int>("score");
-        QTest::addColumn<int>("place");
-        const QList<int> standard{90, 80, 70, 60, 50, 40, 30, 20, 10, 5};
-        QTest::newRow("above all") << standard << 100 << 1;
-        QTest::newRow("equal to the best") << standard << 90 << 1;
-        QTest::newRow("between") << standard << 55 << 5;
-        QTest::newRow("equal scores: the newest ranks highest")
-            << QList<int>{90, 80, 70, 70, 50, 40, 30, 20, 10, 5} << 70 << 3;
-        QTest::newRow("equal to the tenth") << standard << 5 << 10;
-        QTest::newRow("below the tenth") << standard << 4 << 0;
-        QTest::newRow("empty table") << QList<int>(10, 0) << 0 << 1;
-        QTest::newRow("negative below zero") << QList<int>(10, 0) << -1 << 0;
-        // clang-format on
-    }
-    void placeOf()
-    {
-        QFETCH(QList<int>, scores);
-        QFETCH(int, score);
-        QFETCH(int, place);
-        load(scoredRows(scores));
-        QCOMPARE(table->PlaceOf(score), place);
     }
 
     void insertScore_data()
@@ -476,59 +355,190 @@ private slots:
         table->BeginEntry(1, 99);
         type("Ann");
         table->setLockWait(0);
-        // A lock as a game leaves it, but in the name of a process that no longer runs.
-        QProcess gone;
-        gone.start("true");
-        QVERIFY(gone.waitForStarted());
-        const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        QByteArray held;
-        {
-            QLockFile lock(dir->path() + "/t.kvx.lock");
-            QVERIFY(lock.tryLock(0));
-            held = dir->read("t.kvx.lock");
-        }
-        held.replace(0, held.indexOf('\n'), QByteArray::number(pid));
-        dir->write("t.kvx.lock", held);
+        writeStaleLock("t.kvx.lock");
         table->ButtonOKClick(table->ButtonOK);
         QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
         QCOMPARE(dir->entries(), QStringList{"t.kvx"});
     }
 
-    void aScoreThatIsNoNumberFailsTheComparison_data()
+    // Whatever stands under the lock's name, a confirmation answers at once (a held lock
+    // after its wait) with the cause and changes nothing; once the cause is gone, the same
+    // entry saves.
+    void aConfirmationAnswersWhateverStandsUnderTheLock_data()
     {
         // clang-format off
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("score");
-        QTest::addColumn<QString>("lowestScoreError");
-        QTest::addColumn<QString>("placeOfError");
-        QByteArray bad = tableFile(Standard);
-        bad.replace("J|5", "J|abc");
-        QTest::newRow("row 10") << bad << 50 << "'abc' is not a valid integer value"
-                                << "'abc' is not a valid integer value";
-        QByteArray noBar = tableFile(Standard);
-        noBar.replace("J|5", "J");
-        QTest::newRow("row 10 without a separator") << noBar << 50 << "'' is not a valid integer value"
-                                                    << "'' is not a valid integer value";
-        QByteArray row2 = tableFile(Standard);
-        row2.replace("B|80", "B|x");
-        QTest::newRow("row 2, not reached") << row2 << 95 << "" << "";
-        QTest::newRow("row 2, reached") << row2 << 85 << "" << "'x' is not a valid integer value";
-        QTest::newRow("lines ended by lf alone") << QByteArray("A|30\nB|20\n") << 5 << ""
-                                                 << "'30\nB' is not a valid integer value";
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message"); // %1: the table's folder; empty: saved at once
+        const QString notALock = "Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock ei ole Sparvikin lukko. "
+                                 "Poista se ja yritä uudelleen.";
+        QTest::newRow("a FIFO") << "fifo" << notALock;
+        QTest::newRow("a link to /dev/zero") << "zero" << notALock;
+        QTest::newRow("a folder") << "folder" << notALock;
+        QTest::newRow("a dangling link") << "dangling" << notALock;
+        QTest::newRow("a link to another file") << "link" << notALock;
+        QTest::newRow("a file larger than a lock") << "large" << notALock;
+        QTest::newRow("a FIFO where a stale lock's removal is guarded") << "rmlock"
+            << "Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock.rmlock ei ole Sparvikin lukko. "
+               "Poista se ja yritä uudelleen.";
+        QTest::newRow("an unreadable file") << "unreadable"
+            << "Tiedostoa t.kvx ei voi tallentaa: lukkoa %1/t.kvx.lock ei voi lukea. Poista se ja yritä uudelleen.";
+        QTest::newRow("a stale lock that cannot be removed") << "fixed"
+            << "Tiedostoa t.kvx ei voi tallentaa: päättyneen pelin jättämää lukkoa %1/t.kvx.lock ei voi poistaa. "
+               "Poista se ja yritä uudelleen.";
+        QTest::newRow("a stale lock") << "stale" << "";
+        QTest::newRow("a held lock") << "held"
+            << "Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.";
         // clang-format on
     }
-    void aScoreThatIsNoNumberFailsTheComparison()
+    void aConfirmationAnswersWhateverStandsUnderTheLock()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, score);
-        QFETCH(QString, lowestScoreError);
-        QFETCH(QString, placeOfError);
-        dir->write("t.kvx", bytes);
-        table->SetFileName("t.kvx");
-        table->LoadScores();
-        QCOMPARE(errorOf([&] { table->LowestScore(); }), lowestScoreError);
-        QCOMPARE(errorOf([&] { table->PlaceOf(score); }), placeOfError);
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        if ((cause == "unreadable" || cause == "fixed") && readsEveryFile())
+            QSKIP("this user reads and removes every file");
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        const QByteArray lock = "t.kvx.lock";
+        const QByteArray other = "Ann|57\r\n";
+        std::unique_ptr<QLockFile> held;
+        if (cause == "fifo")
+            QCOMPARE(::mkfifo(lock, 0600), 0);
+        if (cause == "zero")
+            QCOMPARE(::symlink("/dev/zero", lock), 0);
+        if (cause == "folder")
+            QVERIFY(QDir().mkdir(lock));
+        if (cause == "dangling")
+            QCOMPARE(::symlink("nowhere", lock), 0);
+        if (cause == "link") {
+            dir->write("other.kvx", other);
+            QCOMPARE(::symlink("other.kvx", lock), 0);
+        }
+        if (cause == "large")
+            dir->write(lock, QByteArray(5000, '1'));
+        if (cause == "rmlock" || cause == "stale" || cause == "fixed")
+            writeStaleLock(lock);
+        if (cause == "rmlock")
+            QCOMPARE(::mkfifo(lock + ".rmlock", 0600), 0);
+        if (cause == "unreadable") {
+            dir->write(lock, "1\n");
+            dir->chmod(lock, 0);
+        }
+        if (cause == "fixed")
+            dir->chmod(".", 0555);
+        if (cause == "held") {
+            held = std::make_unique<QLockFile>(dir->path() + "/" + lock);
+            QVERIFY(held->tryLock(0));
+        }
+        table->setLockWait(cause == "held" ? 0 : 3000);
+
+        QElapsedTimer answer;
+        answer.start();
+        const QString error = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+        QVERIFY2(answer.elapsed() < 1000, qPrintable(QString::number(answer.elapsed())));
+        QCOMPARE(error, message.contains("%1") ? message.arg(QFileInfo(dir->path()).canonicalFilePath()) : message);
+        if (!message.isEmpty()) {
+            QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
+            QVERIFY(entryOpen());
+            held.reset();
+            dir->chmod(".", 0700);
+            ::unlink(lock + ".rmlock");
+            if (::unlink(lock) != 0 && cause != "held")
+                QVERIFY(QDir().rmdir(lock));
+            table->ButtonOKClick(table->ButtonOK);
+        }
+        QVERIFY(dir->read("t.kvx").startsWith("Ann|99\r\nA|90\r\n"));
+        QVERIFY(!entryOpen());
+        QVERIFY(!dir->exists(lock));
+        if (cause == "link")
+            QCOMPARE(dir->read("other.kvx"), other);
+    }
+
+    // Two games whose data folders each link the table to one shared file share its lock,
+    // so neither writes over the other's records.
+    void twoGamesThroughTwoLinksToOneTableKeepEveryRecord()
+    {
+        for (const char* folder : {"shared", "a", "b"})
+            QVERIFY(QDir().mkdir(folder));
+        dir->write("shared/t.kvx", tableFile(blankRows(10)));
+        QCOMPARE(::symlink("../shared/t.kvx", "a/hiscrs.kvx"), 0);
+        QCOMPARE(::symlink("../shared/t.kvx", "b/hiscrs.kvx"), 0);
+        constexpr int Confirmations = 150;
+        QStringList odd, even;
+        for (int k = 1; k <= Confirmations; ++k)
+            odd << QString::number(2 * k - 1), even << QString::number(2 * k);
+        QProcess games[2];
+        const QStringList names{"A", "B"};
+        for (int g = 0; g < 2; ++g) {
+            games[g].setWorkingDirectory(dir->path() + "/" + names[g].toLower());
+            games[g].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            games[g].start(SPARVIK_RECORD_CONFIRMER, QStringList{"hiscrs.kvx", names[g]} + (g ? even : odd));
+        }
+        for (QProcess& game : games) {
+            QVERIFY(game.waitForFinished(60000));
+            QCOMPARE(game.exitCode(), 0);
+        }
+        QStringList top;
+        for (int score = 2 * Confirmations; top.size() < 10; --score)
+            top << QString(score % 2 ? "A|" : "B|") + QString::number(score);
+        QCOMPARE(dir->read("shared/t.kvx"), tableFile(top));
+        QCOMPARE(QDir("shared").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"t.kvx"});
+        QVERIFY(QFileInfo("a/hiscrs.kvx").isSymLink() && QFileInfo("b/hiscrs.kvx").isSymLink());
+    }
+
+    // A table deleted while its entry is open is made afresh with the record; one that is
+    // there but cannot be read, or whose tenth score is no number, keeps the entry open.
+    void aConfirmationOverAChangedTable_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deleted") << "deleted" << "";
+        QTest::newRow("a folder in its place") << "folder" << "File access denied";
+        QTest::newRow("a damaged tenth score") << "damaged" << "'abc' is not a valid integer value";
+        // clang-format on
+    }
+    void aConfirmationOverAChangedTable()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        QByteArray bytes = tableFile(Standard);
+        QVERIFY(QFile::remove("t.kvx"));
+        if (change == "folder")
+            QVERIFY(QDir().mkdir("t.kvx"));
+        if (change == "damaged")
+            dir->write("t.kvx", bytes.replace("J|5", "J|abc"));
+        QCOMPARE(errorOf([&] { table->ButtonOKClick(table->ButtonOK); }), message);
+        if (change == "deleted") {
+            QCOMPARE(dir->read("t.kvx"), tableFile(QStringList{"Ann|99"} + blankRows(9)));
+            QCOMPARE(rowsOf(*table), QStringList{"Ann|99"} + blankRows(9));
+            QVERIFY(!entryOpen());
+        } else {
+            QVERIFY(entryOpen());
+            QCOMPARE(dir->read("t.kvx"), change == "folder" ? QByteArray() : bytes);
+        }
+        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
+    }
+
+    // Alt with a key is the menu's: it types nothing, though X11 gives it the key's text.
+    void altCombinationsTypeNothingInTheName()
+    {
+        load(Standard);
+        table->BeginEntry(1, 99);
+        table->EditNimi->setText("Ann");
+        table->EditNimi->setFocus();
+        Keyboard::key(table->EditNimi, Qt::Key_A, Qt::AltModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_1, Qt::AltModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(table->EditNimi->text(), QStringLiteral("Ann"));
+        type("e");
+        clickOK();
+        QVERIFY(dir->read("t.kvx").startsWith("Anne|99\r\n"));
     }
 
     void rowsOfOneModeNeverReachAnothersFile()

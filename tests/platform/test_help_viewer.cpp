@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "help_viewer.h"
+#include "support/file_modes.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
 #include "system_colors.h"
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <functional>
-#include <unistd.h>
 
 class TestHelpViewer : public QObject {
     Q_OBJECT
@@ -111,8 +111,8 @@ private slots:
         if (name == "Kansio.hlp")
             QDir(dir.path()).mkdir(name);
         if (name == "Lukittu.hlp") {
-            if (geteuid() == 0)
-                QSKIP("root reads every file");
+            if (readsEveryFile())
+                QSKIP("this user reads every file");
             QFile::copy(helpFile, path);
             QFile::setPermissions(path, QFileDevice::WriteOwner);
         }

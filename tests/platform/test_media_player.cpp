@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exception.h"
 #include "media_player.h"
+#include "support/file_modes.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
 
@@ -131,8 +132,8 @@ private slots:
 
     void anUnreadableFileFailsAtOpen()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        if (readsEveryFile())
+            QSKIP("this user reads every file");
         const QString name = write("locked.wav", goodWave());
         QFile::setPermissions(dir.filePath(name), QFileDevice::WriteOwner);
         TMediaPlayer player;

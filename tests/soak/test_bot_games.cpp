@@ -49,7 +49,6 @@ class TestBotGames : public QObject {
 
     int selectedMode = 1;
     std::optional<RecordFiles> records;
-    int lastLoadedTenth = 0; // the tenth score of the table the hall of fame last loaded
     std::optional<Entry> pending; // an entry left open in the hall of fame
     int finalScore = 0;
     bool hallOfFameShown = false;
@@ -121,8 +120,7 @@ class TestBotGames : public QObject {
     {
         hallOfFameShown = true;
         check(window);
-        lastLoadedTenth = records->tenth(selectedMode);
-        if (score > lastLoadedTenth)
+        if (score > records->tenth(selectedMode))
             pending = Entry{selectedMode, score};
         THiScore* hc = FormTopTen->HC;
         for (int k = 1; k <= 10; ++k) {
@@ -165,7 +163,6 @@ class TestBotGames : public QObject {
             ProgramRun::key(Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(!hc->EditNimi->isVisible());
         records->confirm(pending->mode, name, pending->score);
-        lastLoadedTenth = records->tenth(pending->mode); // the rows in the table now
         pending.reset();
         check(window);
         keysThatDoNotAnswer(window);
@@ -303,7 +300,8 @@ class TestBotGames : public QObject {
                 break;
             }
         }
-        const int tenthBefore = lastLoadedTenth;
+        // A game over is judged against the selected mode's file as it stands.
+        const int tenthBefore = records->tenth(selectedMode);
         finalScore = game.right;
         hallOfFameShown = false;
         pressWrong(game, style.key);
@@ -334,7 +332,6 @@ private slots:
         Player player(programRun);
         selectedMode = 1;
         records.emplace(programRun);
-        lastLoadedTenth = 0;
         pending.reset();
         event = 0;
         for (int game = 1; game <= games && !QTest::currentTestFailed(); ++game) {

@@ -3,14 +3,13 @@
 
 #include "ansi_codec.h"
 #include "exception.h"
+#include "staged_file.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -41,25 +40,6 @@ constexpr qsizetype ReadChunk = 4096;
     }
 }
 
-// Root may write anything, so the owner's write bit counts as well: a file or folder
-// without it is read-only for everyone.
-bool writable(const QByteArray& path, const struct stat& st)
-{
-    return (st.st_mode & S_IWUSR) && ::access(path.constData(), W_OK) == 0;
-}
-
-QByteArray realPath(const QByteArray& path)
-{
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr), &std::free);
-    return real ? QByteArray(real.get()) : path;
-}
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 } // namespace
 
 TextFile::TextFile(QString fileName) : fileName_(std::move(fileName))
@@ -70,8 +50,6 @@ TextFile::~TextFile()
 {
     if (fd_ >= 0)
         ::close(fd_);
-    if (out_ >= 0)
-        discard();
 }
 
 void TextFile::Reset()
@@ -129,47 +107,29 @@ void TextFile::Rewrite()
     if (existing) {
         // Only a regular file is replaced: a device, FIFO or socket under the table's name
         // (or behind its link) stays as it is.
-        if (!S_ISREG(st.st_mode) || !writable(path, st))
+        if (!S_ISREG(st.st_mode) || !isWritable(path, st))
             raise(EACCES);
     } else if (errno != ENOENT) {
         raise(errno);
     }
     const struct stat old = st;
-    // A link is followed: its target is the file that gets replaced. Paths stay bytes, so a
-    // folder whose name is not UTF-8 still takes its table.
-    const QByteArray target = existing ? realPath(path) : path;
+    const QByteArray target = replacedFile(path);
     if (::stat(folderOf(target).constData(), &st) != 0)
         raise(errno);
-    if (!writable(folderOf(target), st))
+    if (!isWritable(folderOf(target), st))
         raise(EACCES);
 
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        raise(errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    auto out = std::make_unique<StagedFile>(target);
     // The new file takes the old one's place, so it takes its mode and owner too; a file
     // that cannot be given to its owner (another user's, written by a member of its group)
     // is refused, not taken over.
-    int err = ::fchmod(fd, existing ? old.st_mode & 07777 : 0666 & ~mask) != 0 ? errno : 0;
+    int err = out->open(existing ? old.st_mode & 07777 : 0666 & ~processUmask());
     if (!err && existing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-        && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        && ::fchown(out->fd(), old.st_uid, old.st_gid) != 0)
         err = EACCES;
-    out_ = fd;
-    temporary_ = temporary;
-    target_ = target;
-    if (err) {
-        discard();
+    if (err)
         raise(err);
-    }
-}
-
-void TextFile::discard()
-{
-    ::close(out_);
-    ::unlink(temporary_.constData());
-    out_ = -1;
+    out_ = std::move(out);
 }
 
 void TextFile::Close()
@@ -180,16 +140,10 @@ void TextFile::Close()
         buffer_.clear();
         pos_ = 0;
     }
-    if (out_ >= 0) {
-        int err = ::fsync(out_) != 0 ? errno : 0;
-        if (::close(std::exchange(out_, -1)) != 0 && !err)
-            err = errno;
-        if (!err && ::rename(temporary_.constData(), target_.constData()) != 0)
-            err = errno;
-        if (err) {
-            ::unlink(temporary_.constData());
+    if (out_) {
+        const int err = std::exchange(out_, nullptr)->commitByRename();
+        if (err)
             raise(err);
-        }
     }
 }
 
@@ -240,18 +194,10 @@ QString TextFile::ReadLn()
 
 void TextFile::WriteLn(const QString& text)
 {
-    if (out_ < 0)
+    if (!out_)
         throw EInOutError(QStringLiteral("File not open for output"));
-    const QByteArray line = toAnsi(text) + "\r\n";
-    for (qsizetype done = 0; done < line.size();) {
-        const ssize_t n = ::write(out_, line.constData() + done, size_t(line.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : ENOSPC;
-            discard();
-            raise(err);
-        }
-        done += n;
+    if (const int err = out_->write(toAnsi(text) + "\r\n")) {
+        out_.reset();
+        raise(err);
     }
 }

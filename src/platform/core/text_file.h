@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class StagedFile;
 
 // A text file of single-byte Windows-1252 text, with the run-time library's rules.
 //
@@ -44,14 +47,11 @@ public:
 private:
     int peek();
     qsizetype capped();
-    void discard();
 
     QString fileName_;
     int fd_ = -1;
     QByteArray buffer_;
     qsizetype pos_ = 0;
     qsizetype left_ = 0; // bytes the cap still lets in
-    int out_ = -1; // the temporary file while writing
-    QByteArray temporary_;
-    QByteArray target_;
+    std::unique_ptr<StagedFile> out_; // while writing
 };

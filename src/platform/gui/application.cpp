@@ -49,9 +49,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowException(const QString& message, QWidget* parent)
 {
-    MessageBox(activeWindow(), message, applicationDisplayName(), QMessageBox::Critical);
+    MessageBox(parent ? parent : activeWindow(), message, applicationDisplayName(), QMessageBox::Critical);
 }
 
 void TApplication::HelpJump(const QString& topic)

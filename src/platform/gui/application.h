@@ -18,8 +18,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The default error box: the message, the application's title, an error icon.
-    void ShowException(const QString& message);
+    // The default error box: the message, the application's title, an error icon; over
+    // the given window, else the active one.
+    void ShowException(const QString& message, QWidget* parent = nullptr);
 
     const QString& HelpFile() const { return helpFile_; }
     void SetHelpFile(const QString& path) { helpFile_ = path; }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -109,6 +110,25 @@ int formTop(const QWidget* window)
 void setFixedClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(width, height);
+}
+
+QSize frameSize(const QWidget* window)
+{
+    const QSize frame = window->frameGeometry().size();
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (frame != window->size() || !owner)
+        return frame;
+    return window->size() + owner->frameGeometry().size() - owner->size();
+}
+
+void moveFrameTo(QWidget* window, QPoint topLeft)
+{
+    // A shown widget moves its client area by the frame it knows, which is none until the
+    // window manager has drawn one; the native window moves its frame in any case.
+    if (QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        handle->setFramePosition(topLeft);
+    else
+        window->move(topLeft);
 }
 
 void centerOnScreen(QWidget* window)

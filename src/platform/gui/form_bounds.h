@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -22,6 +23,15 @@ void setFormHeight(QWidget* window, int height);
 
 int formLeft(const QWidget* window);
 int formTop(const QWidget* window);
+
+// The size of the window's frame. Until the window system has told it (a window not yet
+// shown, or just mapped), the window's size with the frame of its owner, which the same
+// window manager draws alike.
+QSize frameSize(const QWidget* window);
+
+// Moves the window's frame to the screen position, also while the window system has not
+// yet told this program how large the frame is.
+void moveFrameTo(QWidget* window, QPoint topLeft);
 
 // Centres the window's frame on the whole screen; keepOnScreen then keeps it off the panels.
 void centerOnScreen(QWidget* window);

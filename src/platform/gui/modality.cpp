@@ -38,6 +38,40 @@ private:
     QEventLoop& loop_;
 };
 
+// Keeps a placed window's frame where its placement wants it while the window shows: the
+// frame becomes known only once the window manager has drawn it, after the window was
+// placed. A window manager that insists on a place of its own has the last word.
+class PlacementKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    PlacementKeeper(QWidget* window, const Placement& placement) : window_(window), placement_(placement)
+    {
+        if (placement_)
+            window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Only a frame that the window manager has told can be moved exactly.
+        const bool frameKnown = window_->frameGeometry() != window_->geometry();
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameKnown
+            && corrections_ < MaxCorrections) {
+            const QPoint wanted = placement_(frameSize(window_));
+            if (window_->frameGeometry().topLeft() != wanted) {
+                ++corrections_;
+                moveFrameTo(window_, wanted);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int MaxCorrections = 3;
+    QWidget* window_;
+    const Placement& placement_;
+    int corrections_ = 0;
+};
+
 // A message box wide enough for its caption: its size is its text's, and a window manager
 // would cut a longer caption short.
 class CaptionedBox : public QMessageBox {
@@ -75,7 +109,7 @@ void setPositionScreenCenter(QWidget* window)
     window->setProperty(CenterProperty, true);
 }
 
-int ShowModal(QWidget* window)
+int ShowModal(QWidget* window, const Placement& placement)
 {
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
@@ -92,7 +126,18 @@ int ShowModal(QWidget* window)
         ~Leave() { --openModals; }
     } leave;
     // Placed again once shown, now that the frame is known.
-    const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
+    const auto place = [&] {
+        if (placement)
+            moveFrameTo(window, placement(frameSize(window)));
+        else
+            center ? centerOnScreen(window) : keepOnScreen(window);
+    };
+    if (placement) {
+        // Before the showing too, so that the window appears there at once.
+        window->adjustSize();
+        moveFrameTo(window, placement(frameSize(window)));
+    }
+    const PlacementKeeper keeper(window, placement);
     if (hook) {
         window->show();
         place();
@@ -119,7 +164,8 @@ int ShowModal(QWidget* window)
     return dialog ? dialog->result() : 0;
 }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys)
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys,
+               const Placement& placement)
 {
     // Without a parent the box is still the main window's dialog, for the window manager.
     CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
@@ -129,7 +175,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    ShowModal(&box);
+    ShowModal(&box, placement);
     return QMessageBox::Ok;
 }
 

@@ -23,13 +23,18 @@ int depth();
 // there, so later showings keep the place the program gives the window.
 void setPositionScreenCenter(QWidget* window);
 
+// Where a modal window's frame goes, for the frame's size; instead of the place the window
+// was given. Asked before the window shows and again once its frame is known.
+using Placement = std::function<QPoint(QSize frame)>;
+
 // Shows the window modally and returns when it has been hidden. Returns the dialog's
 // result for a QDialog, otherwise 0.
-int ShowModal(QWidget* window);
+int ShowModal(QWidget* window, const Placement& placement = {});
 
 // Which keys a message box answers: any, or only those meant for it (see KeyGuard).
 enum class BoxKeys { Any, MeantForIt };
 
 // A modal message box with one OK button; returns the button pressed.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
-               QMessageBox::Icon icon = QMessageBox::NoIcon, BoxKeys keys = BoxKeys::Any);
+               QMessageBox::Icon icon = QMessageBox::NoIcon, BoxKeys keys = BoxKeys::Any,
+               const Placement& placement = {});
