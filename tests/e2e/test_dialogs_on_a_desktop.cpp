@@ -53,22 +53,33 @@ class TestDialogsOnADesktop : public EndToEndTest {
         return last - first + 1;
     }
 
-    // The same title on a window wide enough for any caption: what the whole title takes.
-    int wholeTitleWidth(const QString& caption)
+    // The same title on a window wide enough for any caption: what the whole title takes,
+    // once the window manager has drawn it (polled until it is `expected`, or the time is up).
+    int wholeTitleWidth(const QString& caption, int expected)
     {
-        QProcess reference;
+        static const QString ReferenceCaption = QStringLiteral("reference");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display().name());
+        QProcess reference;
         reference.setProcessEnvironment(environment);
         reference.setStandardErrorFile(QProcess::nullDevice());
         endWithThisProgram(reference);
         reference.start(QStringLiteral("xmessage"),
-                        {QStringLiteral("-title"), caption, QStringLiteral("-geometry"),
+                        {QStringLiteral("-title"), ReferenceCaption, QStringLiteral("-geometry"),
                          QStringLiteral("900x60+10+600"), QStringLiteral(" ")});
         std::optional<XWindow> window;
         int width = -1;
-        if (reference.waitForStarted() && (window = display().waitForFocusedWindow(caption)))
-            waitUntil([&] { return (width = titleWidth(*window)) > 0; }, XDisplay::Patience);
+        if (reference.waitForStarted() && (window = display().waitForFocusedWindow(ReferenceCaption))) {
+            // In UTF-8, which the old title property cannot carry.
+            QProcess title;
+            title.setProcessEnvironment(environment);
+            title.start(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), QString::number(window->id), QStringLiteral("-f"),
+                         QStringLiteral("_NET_WM_NAME"), QStringLiteral("8u"), QStringLiteral("-set"),
+                         QStringLiteral("_NET_WM_NAME"), caption});
+            if (title.waitForFinished())
+                waitUntil([&] { return (width = titleWidth(*window)) == expected; }, std::chrono::seconds(5));
+        }
         stopProcess(reference);
         return width;
     }
@@ -135,7 +146,7 @@ private slots:
         // the width that the design fixes leaves this caption a few pixels short.
         if (caption == u"Hall of Fame - Speedy")
             QEXPECT_FAIL("hall of fame", "the designed width is too narrow under openbox", Continue);
-        QCOMPARE(title, wholeTitleWidth(caption));
+        QCOMPARE(title, wholeTitleWidth(caption, title));
     }
 
     // Escape and Ctrl+W, where no window manager gives the viewer a close box.
