@@ -256,7 +256,7 @@ private slots:
         const auto [level, count, levelAt, countAt] = gaps(Language::Finnish);
         QCOMPARE(levelAt, QPoint(88, 72));
         QCOMPARE(countAt, QPoint(248, 96));
-        for (const QString& language : {Language::English, Language::Swedish}) {
+        for (const QString& language : Language::all().mid(1)) {
             const auto [levelGap, countGap, unusedLevel, unusedCount] = gaps(language);
             QCOMPARE(levelGap, level);
             QCOMPARE(countGap, count);

@@ -235,12 +235,46 @@ private slots:
         QTest::newRow("sv_FI") << ""
                                << "sv_FI.UTF-8"
                                << "sv";
-        QTest::newRow("de_DE") << ""
-                               << "de_DE.UTF-8"
+        QTest::newRow("ru_RU") << ""
+                               << "ru_RU.UTF-8"
                                << "fi";
-        QTest::newRow("de:en") << "de:en"
-                               << "de_DE.UTF-8"
+        QTest::newRow("ru:en") << "ru:en"
+                               << "ru_RU.UTF-8"
                                << "en";
+        QTest::newRow("pt") << "pt"
+                            << "en_US.UTF-8"
+                            << "pt";
+        QTest::newRow("pt_AO") << ""
+                               << "pt_AO.UTF-8"
+                               << "pt";
+        QTest::newRow("pt-BR") << "pt-BR:pt"
+                               << "pt_PT.UTF-8"
+                               << "pt_BR";
+        QTest::newRow("no") << "no"
+                            << "en_US.UTF-8"
+                            << "nb";
+        QTest::newRow("no_NO") << ""
+                               << "no_NO.UTF-8"
+                               << "nb";
+        // Each further language by LANGUAGE, by LANG alone, by a region variant, and after a
+        // language that the game lacks.
+        const struct {
+            const char* language;
+            const char* lang;
+            const char* variant;
+        } further[] = {{"de", "de_DE.UTF-8", "de_AT.UTF-8"}, {"fr", "fr_FR.UTF-8", "fr_CA.UTF-8"},
+                       {"es", "es_ES.UTF-8", "es_MX.UTF-8"}, {"it", "it_IT.UTF-8", "it_CH.UTF-8"},
+                       {"nl", "nl_NL.UTF-8", "nl_BE.UTF-8"}, {"pl", "pl_PL.UTF-8", "pl_PL.ISO-8859-2"},
+                       {"pt", "pt_PT.UTF-8", "pt_BR.UTF-8"}, {"et", "et_EE.UTF-8", "et_EE.ISO-8859-15"},
+                       {"nb", "nb_NO.UTF-8", "nb_SJ.UTF-8"}, {"da", "da_DK.UTF-8", "da_GL.UTF-8"}};
+        for (const auto& f : further) {
+            const QString name = QLatin1String(f.language);
+            const QString variant = QLatin1String(f.variant);
+            QTest::addRow("%s by LANGUAGE", f.language) << name << "en_US.UTF-8" << name;
+            QTest::addRow("%s by LANG", f.lang) << "" << f.lang << name;
+            QTest::addRow("%s", f.variant) << "" << variant << (variant.startsWith(u"pt_BR") ? "pt_BR" : name);
+            QTest::addRow("ja:%s", f.language) << "ja:" + name << "ja_JP.UTF-8" << name;
+        }
         QTest::newRow("C") << ""
                            << "C"
                            << "fi";
@@ -273,7 +307,7 @@ private slots:
     void everyWindowSpeaksTheLanguageAndFits_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : {Language::Finnish, Language::English, Language::Swedish})
+        for (const QString& language : Language::all())
             QTest::newRow(qPrintable(language)) << language;
     }
     void everyWindowSpeaksTheLanguageAndFits()
@@ -281,6 +315,8 @@ private slots:
         QFETCH(QString, language);
         Language::install(language);
         Texts texts(language);
+        // A message box's button is Qt's own, in the words of Qt's catalogue ("Aceptar").
+        texts.allow(QCoreApplication::translate("QPlatformTheme", "OK"));
         ProgramRun run;
         run.passSplash();
         Player player(run);
@@ -314,8 +350,8 @@ private slots:
         const QString helpFile = defaultHelpFile();
         QFile file(helpFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()),
-                 qPrintable(helpFile));
+        const QString tag = QString(language).replace(u'_', u'-'); // pt_BR is pt-BR in HTML
+        QVERIFY2(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(tag).toUtf8()), qPrintable(helpFile));
         THelpViewer help;
         help.showHelp(helpFile, QString());
         texts.allow(help.findChild<QTextBrowser*>()->documentTitle());
@@ -332,32 +368,82 @@ private slots:
         QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
     }
 
-    // Qt's own texts follow the game's language: a name field's edit menu, for one.
+    // Qt's own texts follow the game's language: the edit menus of a name field and of the
+    // help's text, for two.
     void qtsOwnTextsFollow_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("undo"); // a line edit's first item
+        QTest::addColumn<QString>("copy"); // a read-only text's
         QTest::newRow("fi") << "fi"
-                            << "&Kumoa";
+                            << "&Kumoa"
+                            << "K&opioi";
         QTest::newRow("en") << "en"
-                            << "&Undo";
+                            << "&Undo"
+                            << "&Copy";
         QTest::newRow("sv") << "sv"
-                            << "&Ångra";
+                            << "&Ångra"
+                            << "&Kopiera";
+        QTest::newRow("de") << "de"
+                            << "&Rückgängig"
+                            << "&Kopieren";
+        QTest::newRow("fr") << "fr"
+                            << "&Annuler"
+                            << "Cop&ier";
+        QTest::newRow("es") << "es"
+                            << "&Deshacer"
+                            << "&Copiar";
+        QTest::newRow("it") << "it"
+                            << "Ann&ulla"
+                            << "&Copia";
+        QTest::newRow("nl") << "nl"
+                            << "&Ongedaan maken"
+                            << "&Kopiëren";
+        QTest::newRow("pl") << "pl"
+                            << "&Cofnij"
+                            << "S&kopiuj";
+        QTest::newRow("pt") << "pt"
+                            << "&Desfazer"
+                            << "&Copiar";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "&Desfazer"
+                               << "&Copiar";
+        QTest::newRow("et") << "et"
+                            << "&Võta tagasi"
+                            << "&Kopeeri";
+        QTest::newRow("nb") << "nb"
+                            << "&Angre"
+                            << "&Kopier";
+        QTest::newRow("da") << "da"
+                            << "&Fortryd"
+                            << "&Kopiér";
     }
     void qtsOwnTextsFollow()
     {
         QFETCH(QString, language);
         QFETCH(QString, undo);
+        QFETCH(QString, copy);
         Language::install(language);
+        const auto firstItem = [](QMenu* menu) {
+            const std::unique_ptr<QMenu> owned(menu);
+            return owned->actions().isEmpty() ? QString() : owned->actions().first()->text().section(u'\t', 0, 0);
+        };
         QLineEdit field;
-        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-        QVERIFY(menu->actions().value(0));
-        QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0), undo);
+        QCOMPARE(firstItem(field.createStandardContextMenu()), undo);
+        QTextBrowser text;
+        QCOMPARE(firstItem(text.createStandardContextMenu()), copy);
     }
 
     // The help in each language is the same document: the same sections, links and tables.
+    void theHelpFilesHaveOneStructure_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& language : Language::all().mid(1))
+            QTest::newRow(qPrintable(language)) << QStringLiteral("Sparvik_%1.hlp").arg(language);
+    }
     void theHelpFilesHaveOneStructure()
     {
+        QFETCH(QString, file);
         const auto structure = [](const QString& name) {
             QFile file(QStringLiteral(SPARVIK_SOURCE_DIR "/resources/") + name);
             if (!file.open(QIODevice::ReadOnly))
@@ -374,8 +460,7 @@ private slots:
         };
         const QStringList finnish = structure(QStringLiteral("Sparvik.hlp"));
         QVERIFY(finnish.size() > 100);
-        QCOMPARE(structure(QStringLiteral("Sparvik_en.hlp")), finnish);
-        QCOMPARE(structure(QStringLiteral("Sparvik_sv.hlp")), finnish);
+        QCOMPARE(structure(file), finnish);
     }
 };
 

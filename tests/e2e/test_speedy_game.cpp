@@ -5,22 +5,42 @@
 #include <QTest>
 
 // A whole Speedy game at the keyboard, from the first lamp to the record in the mode's file;
-// in Finnish, and on an English desktop, whose game writes the very same file.
+// in Finnish, and on a desktop in each of the game's other languages, whose game writes the
+// very same file.
 class TestSpeedyGame : public EndToEndTest {
     Q_OBJECT
 
 private slots:
     void aGameByKeysEndsInTheHallOfFameAndTheFile_data()
     {
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("language"); // the desktop's
         QTest::addColumn<QString>("menu"); // the letters of the menu and its item that end the game
         QTest::addColumn<QString>("exit");
-        QTest::newRow("Finnish") << "fi"
-                                 << "p"
-                                 << "l"; // "Peli", "Lopeta"
-        QTest::newRow("English") << "en_GB"
-                                 << "g"
-                                 << "q"; // "Game", "Quit"
+        // One row per language the game speaks, named as its catalogue; the build runs each
+        // row as a test of its own.
+        const struct {
+            const char* row;
+            const char* language;
+            const char* menu;
+            const char* exit;
+        } languages[] = {
+            {"fi", "fi", "p", "l"}, // "Peli", "Lopeta"
+            {"en", "en_GB", "g", "q"}, // "Game", "Quit"
+            {"sv", "sv", "s", "a"}, // "Spel", "Avsluta"
+            {"de", "de", "s", "b"}, // "Spiel", "Beenden"
+            {"fr", "fr", "j", "q"}, // "Jeu", "Quitter"
+            {"es", "es", "j", "s"}, // "Juego", "Salir"
+            {"it", "it", "g", "e"}, // "Gioco", "Esci"
+            {"nl", "nl", "s", "a"}, // "Spel", "Afsluiten"
+            {"pl", "pl", "g", "z"}, // "Gra", "Zakończ"
+            {"pt", "pt", "j", "s"}, // "Jogo", "Sair"
+            {"pt_BR", "pt_BR", "j", "s"}, // as in Portugal
+            {"et", "et", "m", "l"}, // "Mäng", "Lõpeta"
+            {"nb", "nb", "s", "a"}, // "Spill", "Avslutt"
+            {"da", "da", "s", "a"}, // "Spil", "Afslut"
+        };
+        for (const auto& l : languages)
+            QTest::newRow(l.row) << l.language << l.menu << l.exit;
     }
     void aGameByKeysEndsInTheHallOfFameAndTheFile()
     {

@@ -24,8 +24,8 @@ check_tree() {
   [ ! -e "$root/libexec" ] || fail "$root/libexec is installed"
   module=$(find "$root" -name sparvik_sound.so)
   case "$module" in "$root"/lib*/sparvik/sparvik_sound.so) ;; *) fail "the sound module is not in a lib*/sparvik folder: $module" ;; esac
-  for f in Sparvik.hlp Sparvik_en.hlp Sparvik_sv.hlp; do
-    same "$source/resources/$f" "$root/share/sparvik/$f"
+  for f in "$source"/resources/Sparvik*.hlp; do
+    same "$f" "$root/share/sparvik/${f##*/}"
   done
   same "$source/packaging/sparvik.desktop" "$root/share/applications/sparvik.desktop"
   same "$source/packaging/example.sparvik.Sparvik.metainfo.xml" "$root/share/metainfo/example.sparvik.Sparvik.metainfo.xml"

@@ -5,7 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
+
+#include <array>
 
 const QString Language::Finnish = QStringLiteral("fi");
 const QString Language::English = QStringLiteral("en");
@@ -13,9 +16,35 @@ const QString Language::Swedish = QStringLiteral("sv");
 
 namespace {
 
+const QString Brazilian = QStringLiteral("pt_BR");
+
+struct Spoken {
+    QLocale::Language language;
+    const char* name; // the catalogue's and the help file's
+    const char* qtName; // Qt's catalogue's
+};
+
+// Norwegian ("no") is Bokmål to QLocale; Portugal's Portuguese is Qt's pt_PT.
+constexpr std::array<Spoken, 13> spoken{{
+    {QLocale::Finnish, "fi", "fi"},
+    {QLocale::English, "en", "en"},
+    {QLocale::Swedish, "sv", "sv"},
+    {QLocale::German, "de", "de"},
+    {QLocale::French, "fr", "fr"},
+    {QLocale::Spanish, "es", "es"},
+    {QLocale::Italian, "it", "it"},
+    {QLocale::Dutch, "nl", "nl"},
+    {QLocale::Polish, "pl", "pl"},
+    {QLocale::Portuguese, "pt", "pt_PT"},
+    {QLocale::Estonian, "et", "et"},
+    {QLocale::NorwegianBokmal, "nb", "nb"},
+    {QLocale::Danish, "da", "da"},
+}};
+
 QString installed = Language::Finnish;
 QPointer<QTranslator> game;
 QPointer<QTranslator> toolkit;
+QPointer<QTranslator> toolkitGaps;
 
 void remove(QPointer<QTranslator>& translator)
 {
@@ -35,16 +64,46 @@ QTranslator* load(const QString& name, const QString& folder)
     return nullptr;
 }
 
+// QLocale gives a bare "pt" Brazil as its likely country, so Brazil counts only when the
+// desktop names it ("pt_BR", "pt-BR", "pt-Latn-BR").
+bool namesBrazil(const QString& uiLanguage)
+{
+    static const QRegularExpression subtags(QStringLiteral("[-_.@]"));
+    return uiLanguage.split(subtags).mid(1).contains(QStringLiteral("BR"), Qt::CaseInsensitive);
+}
+
+// The name of Qt's catalogues for a language of ours.
+QString qtNameOf(const QString& language)
+{
+    for (const Spoken& s : spoken)
+        if (language == QLatin1String(s.name))
+            return QLatin1String(s.qtName);
+    return language; // pt_BR
+}
+
 } // namespace
+
+QStringList Language::all()
+{
+    QStringList names;
+    for (const Spoken& s : spoken) {
+        names << QLatin1String(s.name);
+        if (s.language == QLocale::Portuguese)
+            names << Brazilian;
+    }
+    return names;
+}
 
 QString Language::choose(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
-        switch (QLocale(name).language()) {
-        case QLocale::Finnish: return Finnish;
-        case QLocale::English: return English;
-        case QLocale::Swedish: return Swedish;
-        default: break;
+        const QLocale::Language language = QLocale(name).language();
+        for (const Spoken& s : spoken) {
+            if (s.language != language)
+                continue;
+            if (language == QLocale::Portuguese && namesBrazil(name))
+                return Brazilian;
+            return QLatin1String(s.name);
         }
     }
     return Finnish;
@@ -59,16 +118,21 @@ void Language::install(const QString& language)
 {
     remove(game);
     remove(toolkit);
+    remove(toolkitGaps);
     installed = language;
     // The game's own texts are Finnish: only the other languages have a catalogue.
     if (language != Finnish)
         game = load(QStringLiteral("sparvik_") + language, QStringLiteral(":/i18n"));
-    // Qt ships most languages as qtbase_<lang>; a few, Swedish among them, only in the
-    // older catalogue of all its modules.
+    const QString qtName = qtNameOf(language);
+    // Qt ships most languages as qtbase_<lang>; a few, Swedish and Portugal's Portuguese
+    // among them, only in the older catalogue of all its modules, which misses the help's
+    // edit menu. The game carries what Qt lacks of the texts it shows, all of them for
+    // Estonian and Bokmål; installed last, they fill the gaps.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    toolkit = load(QStringLiteral("qtbase_") + language, folder);
+    toolkit = load(QStringLiteral("qtbase_") + qtName, folder);
     if (!toolkit)
-        toolkit = load(QStringLiteral("qt_") + language, folder);
+        toolkit = load(QStringLiteral("qt_") + qtName, folder);
+    toolkitGaps = load(QStringLiteral("qtbase_") + qtName, QStringLiteral(":/i18n"));
 }
 
 QString Language::current()
