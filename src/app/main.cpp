@@ -5,6 +5,7 @@
 #include "form_splash.h"
 #include "forms.h"
 #include "help_file.h"
+#include "instance_slot.h"
 #include "language.h"
 #include "start_up_warm_up.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         return 1;
     const StartUpWarmUp warmUp;
     TApplication app(argc, argv);
+    // Before any window is placed: a second game on the display stands apart from the first.
+    const InstanceSlot slot;
     // Chosen once: the game keeps no settings, so every run asks the desktop again.
     Language::install(Language::fromDesktop());
     app.SetHelpFile(defaultHelpFile());

@@ -15,8 +15,8 @@ TFormSplash::TFormSplash(QWidget* mainWindow)
     // Closing the splash must never end the program, whatever else is on screen.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(266, 175);
-    move(391, 266);
-    keepOnScreen(this);
+    setFormLeft(this, 391);
+    setFormTop(this, 266);
 
     // The picture is a little larger than the window, which cuts it.
     Image1->move(0, 0);

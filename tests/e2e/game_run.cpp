@@ -38,8 +38,19 @@ GameRun::~GameRun()
 
 void GameRun::setScale(int scale)
 {
+    setVariable(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+}
+
+void GameRun::shareRuntimeFolder(const GameRun& other)
+{
+    setVariable(QStringLiteral("XDG_RUNTIME_DIR"),
+                other.process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR")));
+}
+
+void GameRun::setVariable(const QString& name, const QString& value)
+{
     QProcessEnvironment environment = process_.processEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    environment.insert(name, value);
     process_.setProcessEnvironment(environment);
 }
 

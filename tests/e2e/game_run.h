@@ -21,6 +21,8 @@ public:
 
     // Before start: the desktop's scale, as Qt's scale factor.
     void setScale(int scale);
+    // Before start: the runtime folder of another game, as two games on one desktop share it.
+    void shareRuntimeFolder(const GameRun& other);
     bool start();
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
@@ -33,6 +35,8 @@ public:
     QString output() const;
 
 private:
+    void setVariable(const QString& name, const QString& value);
+
     QTemporaryDir home_;
     QProcess process_;
 };

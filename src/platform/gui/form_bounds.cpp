@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_bounds.h"
 
+#include "instance_slot.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -73,13 +75,13 @@ void setDesignFrame(QWidget* window, QSize frame)
 
 void setFormLeft(QWidget* window, int left)
 {
-    window->move(left, window->pos().y());
+    window->move(left + InstanceSlot::offset().x(), window->pos().y());
     keepOnScreen(window);
 }
 
 void setFormTop(QWidget* window, int top)
 {
-    window->move(window->pos().x(), top);
+    window->move(window->pos().x(), top + InstanceSlot::offset().y());
     keepOnScreen(window);
 }
 
@@ -97,12 +99,12 @@ void setFormHeight(QWidget* window, int height)
 
 int formLeft(const QWidget* window)
 {
-    return window->frameGeometry().x();
+    return window->frameGeometry().x() - InstanceSlot::offset().x();
 }
 
 int formTop(const QWidget* window)
 {
-    return window->frameGeometry().y();
+    return window->frameGeometry().y() - InstanceSlot::offset().y();
 }
 
 QSize frameSize(const QWidget* window)
@@ -131,7 +133,8 @@ void centerOnScreen(QWidget* window)
         return;
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    window->move(QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2)
+                 + InstanceSlot::offset());
     keepOnScreen(window);
 }
 

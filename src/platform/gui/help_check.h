@@ -9,8 +9,9 @@
 // elements' nesting (more so under a style sheet) and triples with every table nested in
 // a table, so a damaged file could freeze the viewer for minutes.
 namespace HelpCheck {
-// The help is a few kilobytes; a file far larger than that is damaged.
-constexpr qint64 MaxSize = qint64{1024} * 1024;
+// Each help file is under 10 KiB; eight times that leaves room for any language's help and
+// keeps the reader's worst case over the largest file allowed well under a second.
+constexpr qint64 MaxSize = qint64{80} * 1024;
 
 // Checks the decoded text, laid out with the given default style sheet: first the text
 // itself, counted so that no spelling the reader accepts escapes the count, then the

@@ -37,6 +37,8 @@ QString helpStyle(const QPalette& palette)
 // game rather than over it.
 constexpr QSize DesignedSize(640, 480);
 constexpr QSize MinimumSize(400, 240);
+// The bottom border of a resizable window: its grip (openbox 5, xfwm4 4 pixels).
+constexpr int GripAllowance = 8;
 
 // The part of `area` that a window of this frame size covers at `at`.
 qint64 covered(const QRect& area, QPoint at, QSize frame)
@@ -130,11 +132,17 @@ void THelpViewer::placeBesideOwner()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    resize(DesignedSize.boundedTo(area.size() - frame));
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QMargins frame = frameEstimate(owner);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // The client area is placed, not the frame: before the window manager has framed the
+    // viewer, Qt cannot tell which of the two a position means.
+    const auto place = [&](QPoint frameAt, QSize outer) {
+        setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), outer - frameSize));
+    };
+    const QSize outer = (DesignedSize + frameSize).boundedTo(area.size());
     if (!owner) {
-        centerOnScreen(this);
+        place(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2), outer);
         return;
     }
     // Beside the game where the screen leaves the viewer room to read in: right of it, left
@@ -148,9 +156,9 @@ void THelpViewer::placeBesideOwner()
     QRect room;
     QSize roomy;
     for (const QRect& side : sides) {
-        const QSize fits = (DesignedSize + frame).boundedTo(side.size());
-        if (fits.width() >= MinimumSize.width() + frame.width()
-            && fits.height() >= MinimumSize.height() + frame.height()
+        const QSize fits = outer.boundedTo(side.size());
+        if (fits.width() >= MinimumSize.width() + frameSize.width()
+            && fits.height() >= MinimumSize.height() + frameSize.height()
             && qint64(fits.width()) * fits.height() > qint64(roomy.width()) * roomy.height()) {
             room = side;
             roomy = fits;
@@ -158,24 +166,45 @@ void THelpViewer::placeBesideOwner()
     }
     if (!room.isEmpty()) {
         // Level with the game, or as near as the side allows.
-        move(std::clamp(game.left(), room.left(), room.right() + 1 - roomy.width()),
-             std::clamp(game.top(), room.top(), room.bottom() + 1 - roomy.height()));
-        resize(roomy - frame);
+        place({std::clamp(game.left(), room.left(), room.right() + 1 - roomy.width()),
+               std::clamp(game.top(), room.top(), room.bottom() + 1 - roomy.height())},
+              roomy);
         return;
     }
-    const QSize outer = size() + frame;
+    // No side has room: at the least size, where it covers least of the game.
+    const QSize least = (MinimumSize + frameSize).boundedTo(area.size());
     const auto onScreen = [&](QPoint at) {
-        return QPoint(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                      std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+        return QPoint(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - least.width())),
+                      std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - least.height())));
     };
     const QPoint candidates[] = {
-        onScreen({game.right() + 1, game.top()}), onScreen({game.left() - outer.width(), game.top()}),
-        onScreen({game.left(), game.bottom() + 1}), onScreen({game.left(), game.top() - outer.height()})};
+        onScreen({game.right() + 1, game.top()}), onScreen({game.left() - least.width(), game.top()}),
+        onScreen({game.left(), game.bottom() + 1}), onScreen({game.left(), game.top() - least.height()})};
     QPoint best = candidates[0];
     for (const QPoint& at : candidates)
-        if (covered(game, at, outer) < covered(game, best, outer))
+        if (covered(game, at, least) < covered(game, best, least))
             best = at;
-    move(best);
+    place(best, least);
+}
+
+QMargins THelpViewer::frameEstimate(const QWidget* owner) const
+{
+    const auto margins = [](const QWidget* window) {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (const QMargins own = margins(this); !own.isNull())
+        return own;
+    if (!owner)
+        return {};
+    // Not framed yet: the game's frame, with room at the bottom for the grip that a window
+    // manager gives a window the player may resize. Too much frame only leaves a gap.
+    QMargins frame = margins(owner);
+    if (!frame.isNull())
+        frame.setBottom(std::max(frame.bottom(), GripAllowance));
+    return frame;
 }
 
 QString THelpViewer::caption()
@@ -198,6 +227,14 @@ void THelpViewer::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void THelpViewer::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // The keyboard back to the game, also where no window manager would hand it over.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void THelpViewer::changeEvent(QEvent* event)

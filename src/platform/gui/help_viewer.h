@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QUrl>
 
 class QPushButton;
@@ -24,12 +25,15 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static QString caption();
     void open(const QUrl& url);
     void placeBesideOwner();
+    // The frame that the window manager draws around the viewer, or a generous guess.
+    QMargins frameEstimate(const QWidget* owner) const;
 
     HelpBrowser* browser_;
     QPushButton* contents_;

@@ -80,11 +80,14 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void showEvent(QShowEvent* event) override
+    // The box sizes itself anew on showing and on every layout request; widened after each.
+    bool event(QEvent* event) override
     {
-        QMessageBox::showEvent(event);
-        if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
-            setFixedWidth(needed);
+        const bool result = QMessageBox::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            if (const int needed = DialogFrame::widthForCaption(windowTitle()); isVisible() && width() < needed)
+                setFixedWidth(needed);
+        return result;
     }
 };
 

@@ -145,8 +145,12 @@ private slots:
         QTest::newRow("over 1 MiB") << "<p>" + QByteArray(1024 * 1024, 'x') + "</p>" << false;
         QTest::newRow("8 nested tables") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8) << true;
         QTest::newRow("62 nested spans") << repeat("<span>", 62) + "x" + repeat("</span>", 62) << true;
-        QTest::newRow("1000 unclosed paragraphs and items")
-            << "<ul>" + repeat("<li><p>x<br>", 1000) + "</ul><img src=\"x.png\"/>" << true;
+        // Closed by the next of their kind, however many.
+        QTest::newRow("1500 unclosed items") << "<ul>" + repeat("<li>x<br>", 1500) + "</ul><img src=\"x.png\"/>" << true;
+        QTest::newRow("2000 unclosed paragraphs") << repeat("<p>x", 2000) << true;
+        QTest::newRow("1000 unclosed rows and cells") << "<table>" + repeat("<tr><td>x<td>y", 1000) + "</table>" << true;
+        // An item in a paragraph nests: each level deeper (seconds under a style sheet).
+        QTest::newRow("1000 items in unclosed paragraphs") << "<ul>" + repeat("<li><p>x<br>", 1000) + "</ul>" << false;
         // clang-format on
     }
     void aHelpFileTooLargeOrNestedTooDeepIsReported()
@@ -196,6 +200,16 @@ private slots:
         QTest::newRow("tables 8 deep, two cells each") << tree(tree, 8) << false;
         QTest::newRow("more tags than a help has") << QByteArray("<br>").repeated(5000) << false;
         QTest::newRow("more style rules than a help has") << "<style>" + QByteArray("p { color: red; }").repeated(100) + "</style>x" << false;
+        // What the reader does not take for a closing tag closes nothing here either.
+        QTest::newRow("a closing tag in a comment") << QByteArray("<div><!-- </div> -->").repeated(100) << false;
+        QTest::newRow("a closing tag in a quoted value") << QByteArray("<div title=\"</div>\">").repeated(100) << false;
+        QTest::newRow("a single-quoted name with an entity") << QByteArray("<'d&#105;v'>").repeated(100) << false;
+        QTest::newRow("style rules spelt with entities") << "<style>" + QByteArray("*&#123;color:red&#125; ").repeated(40) + "</style>x" << false;
+        QTest::newRow("more selectors than a help has") << "<style>" + QByteArray("* *, ").repeated(40) + "p { color: red; }</style>x" << false;
+        // And every spelling of a closing tag that the reader takes closes.
+        QTest::newRow("closing tags with entities") << QByteArray("<div>x</d&#105;v>").repeated(100) << true;
+        QTest::newRow("quoted closing tags") << QByteArray("<div>x</\"DIV\">").repeated(100) << true;
+        QTest::newRow("closing tags with a tail") << QByteArray("<div>x</div foo=\">\">").repeated(100) << true;
         QTest::newRow("tables 3 deep, two cells each") << tree(tree, 3) << true;
         QTest::newRow("a style sheet over 60 spans") << "<style>" + QByteArray("* { color: red; }").repeated(20) + "</style>" + QByteArray("<span>").repeated(60) + "x" << true;
         // clang-format on
