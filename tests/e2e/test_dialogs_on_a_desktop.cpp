@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("about box")      << "alt+o t" << "Tietoja Sparvikista"   << "Return" << true;
         QTest::newRow("controls")       << "F8"      << "Ohjaimet"              << "Return" << true;
         QTest::newRow("hall of fame")   << "alt+p t" << "Hall of Fame - Speedy" << "Escape" << true;
-        QTest::newRow("game over")      << "F2 q"    << "              ***  Game over  ***" << "Return" << false;
-        QTest::newRow("error box")      << "alt+p t" << "Sparvik"               << "Return" << false;
+        QTest::newRow("game over")      << "F2 q"    << "              ***  Game over  ***" << "Return" << true;
+        QTest::newRow("error box")      << "alt+p t" << "Sparvik"               << "Return" << true;
         QTest::newRow("help viewer")    << "F1"      << HelpCaption             << "Escape" << false;
         // clang-format on
     }
