@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -51,24 +52,38 @@ public:
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Only a frame that the window manager has told can be moved exactly.
-        const bool frameKnown = window_->frameGeometry() != window_->geometry();
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && frameKnown
-            && corrections_ < MaxCorrections) {
-            const QPoint wanted = placement_(frameSize(window_));
-            if (window_->frameGeometry().topLeft() != wanted) {
-                ++corrections_;
-                moveFrameTo(window_, wanted);
-            }
-        }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            keep();
         return false;
     }
 
 private:
-    static constexpr int MaxCorrections = 3;
+    void keep()
+    {
+        // Only a frame that the window manager has told can be moved exactly. It may tell it
+        // after the window's last move, with no event of its own: look again shortly.
+        if (window_->frameGeometry() == window_->geometry()) {
+            if (window_->isVisible() && waits_++ < MaxWaits)
+                QTimer::singleShot(FrameWait, this, &PlacementKeeper::keep);
+            return;
+        }
+        const QPoint wanted = placement_(frameSize(window_));
+        if (window_->frameGeometry().topLeft() != wanted && corrections_ < MaxCorrections) {
+            ++corrections_;
+            moveFrameTo(window_, wanted);
+            // The window manager may answer the move with no event either: see where it went.
+            if (waits_++ < MaxWaits)
+                QTimer::singleShot(FrameWait, this, &PlacementKeeper::keep);
+        }
+    }
+
+    static constexpr int MaxCorrections = 10;
+    static constexpr int MaxWaits = 40;
+    static constexpr std::chrono::milliseconds FrameWait{50};
     QWidget* window_;
     const Placement& placement_;
     int corrections_ = 0;
+    int waits_ = 0;
 };
 
 // A message box wide enough for its caption: its size is its text's, and a window manager
@@ -127,7 +142,7 @@ int ShowModal(QWidget* window, const Placement& placement)
         window->adjustSize();
         moveFrameTo(window, placement(frameSize(window)));
     }
-    const PlacementKeeper keeper(window, placement);
+    PlacementKeeper keeper(window, placement);
     if (hook) {
         window->show();
         place();
