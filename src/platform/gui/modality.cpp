@@ -47,8 +47,12 @@ class PlacementKeeper : public QObject {
 public:
     PlacementKeeper(QWidget* window, const Placement& placement) : window_(window), placement_(placement)
     {
-        if (placement_)
-            window->installEventFilter(this);
+        if (!placement_)
+            return;
+        window->installEventFilter(this);
+        recheck_.setSingleShot(true);
+        recheck_.setInterval(FrameWait);
+        connect(&recheck_, &QTimer::timeout, this, &PlacementKeeper::keep);
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -64,7 +68,7 @@ private:
         // after the window's last move, with no event of its own: look again shortly.
         if (window_->frameGeometry() == window_->geometry()) {
             if (window_->isVisible() && waits_++ < MaxWaits)
-                QTimer::singleShot(FrameWait, this, &PlacementKeeper::keep);
+                recheck_.start();
             return;
         }
         const QPoint wanted = placement_(frameSize(window_));
@@ -73,7 +77,7 @@ private:
             moveFrameTo(window_, wanted);
             // The window manager may answer the move with no event either: see where it went.
             if (waits_++ < MaxWaits)
-                QTimer::singleShot(FrameWait, this, &PlacementKeeper::keep);
+                recheck_.start();
         }
     }
 
@@ -84,6 +88,7 @@ private:
     const Placement& placement_;
     int corrections_ = 0;
     int waits_ = 0;
+    QTimer recheck_;
 };
 
 // A message box wide enough for its caption: its size is its text's, and a window manager
