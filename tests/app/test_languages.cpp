@@ -13,6 +13,7 @@
 #include "support/program_run.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
@@ -211,6 +212,13 @@ QString joined(const QStringList& list)
 class TestLanguages : public QObject {
     Q_OBJECT
 
+    static void eachLanguage()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Language::all())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
 private slots:
     void cleanup() { Language::install(Language::Finnish); }
 
@@ -255,6 +263,19 @@ private slots:
                             << "nb";
         QTest::newRow("no_NO") << ""
                                << "no_NO.UTF-8"
+                               << "nb";
+        // Nynorsk has no catalogue of its own: Norwegian players get Bokmål.
+        QTest::newRow("nn") << "nn"
+                            << "en_US.UTF-8"
+                            << "nb";
+        QTest::newRow("nn_NO") << ""
+                               << "nn_NO.UTF-8"
+                               << "nb";
+        QTest::newRow("nb_NO") << "nb_NO"
+                               << "en_US.UTF-8"
+                               << "nb";
+        QTest::newRow("nn:en") << "nn:en"
+                               << "en_US.UTF-8"
                                << "nb";
         // Each further language by LANGUAGE, by LANG alone, by a region variant, and after a
         // language that the game lacks.
@@ -304,19 +325,12 @@ private slots:
         QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), chosen);
     }
 
-    void everyWindowSpeaksTheLanguageAndFits_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : Language::all())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everyWindowSpeaksTheLanguageAndFits_data() { eachLanguage(); }
     void everyWindowSpeaksTheLanguageAndFits()
     {
         QFETCH(QString, language);
         Language::install(language);
         Texts texts(language);
-        // A message box's button is Qt's own, in the words of Qt's catalogue ("Aceptar").
-        texts.allow(QCoreApplication::translate("QPlatformTheme", "OK"));
         ProgramRun run;
         run.passSplash();
         Player player(run);
@@ -366,6 +380,53 @@ private slots:
         QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
         // The menus fit the menu bar.
         QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
+    }
+
+    // The game-over box's button is the game's own "OK", whatever Qt's catalogue calls it.
+    void theGameOverBoxSaysOk_data() { eachLanguage(); }
+    void theGameOverBoxSaysOk()
+    {
+        QFETCH(QString, language);
+        Language::install(language);
+        ProgramRun run;
+        run.passSplash();
+        Player player(run);
+        player.newGame();
+        QStringList buttons;
+        run.modals.then([&](QWidget* w) {
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(w)->buttons())
+                buttons << button->text();
+        });
+        ProgramRun::type(QStringLiteral("q")); // bound to no lamp: game over
+        QVERIFY(run.modals.done());
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // The help speaks of the menus and the Memory captions in the very words the game shows.
+    void theHelpQuotesTheGame_data() { eachLanguage(); }
+    void theHelpQuotesTheGame()
+    {
+        QFETCH(QString, language);
+        Language::install(language);
+        ProgramRun run;
+        run.passSplash();
+        QStringList captions{FormSparvik->Label1->text(), FormSparvik->Label2->text()};
+        for (QAction* menu : FormSparvik->menuBar()->actions()) {
+            captions << menu->text();
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator())
+                    captions << item->text();
+        }
+        QFile file(defaultHelpFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Lines break anywhere, but a no-break space (French) is part of the caption.
+        static const QRegularExpression lineBreaks(QStringLiteral("[ \\t\\r\\n]+"));
+        const QString help = QString::fromUtf8(file.readAll()).replace(lineBreaks, QStringLiteral(" "));
+        QStringList missing;
+        for (QString caption : captions)
+            if (!help.contains(plain(caption.remove(u'…'))))
+                missing << caption;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the help:\n  ") + joined(missing)));
     }
 
     // Qt's own texts follow the game's language: the edit menus of a name field and of the

@@ -97,7 +97,10 @@ QStringList Language::all()
 QString Language::choose(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
-        const QLocale::Language language = QLocale(name).language();
+        QLocale::Language language = QLocale(name).language();
+        // Norwegian players read Bokmål; there is no Nynorsk catalogue.
+        if (language == QLocale::NorwegianNynorsk)
+            language = QLocale::NorwegianBokmal;
         for (const Spoken& s : SpokenLanguages) {
             if (s.language != language)
                 continue;

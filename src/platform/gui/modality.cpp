@@ -181,8 +181,11 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
     if (keys == BoxKeys::MeantForIt)
         new KeyGuard(&box);
-    // A plain OK, without the stock icon some desktop themes put on dialog buttons.
+    // A plain OK, without the stock icon some desktop themes put on dialog buttons, and in
+    // the game's own word in every language, as its other OK buttons are (Qt's catalogues
+    // would make it "Aceptar" in Spanish).
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     ShowModal(&box, placement);
