@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Avaa kotisivun selaimessa</source>
-        <translation>Öffnet die Homepage im Webbrowser</translation>
+        <translation>Öffnet die Website im Browser</translation>
     </message>
     <message>
         <source>Versio ja tekijät</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Verkkoselainta ei voitu käynnistää. Kotisivu on %1</source>
-        <translation>Es konnte kein Webbrowser gestartet werden. Die Homepage ist %1</translation>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Website ist %1</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>&amp;Äänet</source>
-        <translation>&amp;Klänge</translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <source>&amp;Ohje</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>&amp;Tietoja...</source>
-        <translation>&amp;Über Sparvik</translation>
+        <translation>Ü&amp;ber Sparvik</translation>
     </message>
     <message>
         <source>&amp;Uusi peli</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
-        <translation>Die Hilfedatei %1 kann nicht angezeigt werden: sie ist beschädigt.</translation>
+        <translation>Die Hilfedatei %1 ist beschädigt und kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>&amp;Sulje</source>
