@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>&amp;Ohje</source>
-        <translation>Pomo&amp;c</translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>&amp;Apua</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
-        <translation>Naciśnięto zły przycisk. Zagraj jeszcze raz!</translation>
+        <translation>Zły przycisk! Zagraj jeszcze raz!</translation>
     </message>
 </context>
 <context>
