@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>Copiar &amp;Localização da Ligação</translation>
+        <translation>Copiar &amp;localização da ligação</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -33,7 +33,14 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation>Seleccionar Tudo</translation>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 </TS>

@@ -495,6 +495,32 @@ private slots:
         QCOMPARE(firstItem(text.createStandardContextMenu()), copy);
     }
 
+    // Where Qt's catalogue words a text badly, the game's own wording wins, in the name
+    // field and in the help alike.
+    void qtsWordingMendedWhereItIsWrong_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("selectAll");
+        QTest::newRow("sv") << "sv"
+                            << "Markera allt";
+        QTest::newRow("pt") << "pt"
+                            << "Selecionar tudo";
+    }
+    void qtsWordingMendedWhereItIsWrong()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, selectAll);
+        Language::install(language);
+        const auto lastItem = [](QMenu* menu) {
+            const std::unique_ptr<QMenu> owned(menu);
+            return owned->actions().last()->text().section(u'\t', 0, 0);
+        };
+        QLineEdit field;
+        QCOMPARE(lastItem(field.createStandardContextMenu()), selectAll);
+        QTextBrowser text;
+        QCOMPARE(lastItem(text.createStandardContextMenu()), selectAll);
+    }
+
     // The help in each language is the same document: the same sections, links and tables.
     void theHelpFilesHaveOneStructure_data()
     {

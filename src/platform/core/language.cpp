@@ -130,7 +130,8 @@ void Language::install(const QString& language)
     // Qt ships most languages as qtbase_<lang>; a few, Swedish and Portugal's Portuguese
     // among them, only in the older catalogue of all its modules, which misses the help's
     // edit menu. The game carries what Qt lacks of the texts it shows, all of them for
-    // Estonian and Bokmål; installed last, they fill the gaps.
+    // Estonian and Bokmål; installed last, they fill the gaps and take precedence where
+    // Qt's wording is wrong or out of date.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     qtTexts = load(QStringLiteral("qtbase_") + qtName, folder);
     if (!qtTexts)
