@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Näppäimistö</source>
-        <translation>Toetsenbord</translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>Punaisen napin näppäin</source>

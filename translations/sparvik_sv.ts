@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Näppäimistö</source>
-        <translation>Tangentbord</translation>
+        <translation>Tangenter</translation>
     </message>
     <message>
         <source>Punaisen napin näppäin</source>

@@ -9,12 +9,14 @@
 #include "high_score_table.h"
 #include "label_3d.h"
 #include "language.h"
+#include "radio_group.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -380,6 +382,16 @@ private slots:
         QVERIFY(FormSparvik->Label2->geometry().right() < FormSparvik->LabelLKM->x());
         // The menus fit the menu bar.
         QVERIFY(FormSparvik->menuBar()->sizeHint().width() <= FormSparvik->menuBar()->width());
+        // The keyboard choice's caption stands clear of the first key box beside it; the
+        // Finnish one, the design's own layout, comes closest.
+        auto* keyboard = FormControls->RadioGroup1->findChildren<QRadioButton*>().last();
+        const QStyle* style = keyboard->style();
+        const int captionEnd = keyboard->mapTo(FormControls, QPoint(0, 0)).x()
+            + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, keyboard)
+            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, keyboard)
+            + QFontMetrics(keyboard->font()).horizontalAdvance(plain(keyboard->text()));
+        if (language != Language::Finnish)
+            QVERIFY2(FormControls->Red->x() - captionEnd >= 8, qPrintable(keyboard->text()));
     }
 
     // The game-over box's button is the game's own "OK", whatever Qt's catalogue calls it.
