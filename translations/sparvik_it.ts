@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Nappeja painettavana</source>
-        <translation>Pressioni rimaste</translation>
+        <translation>Ancora da premere</translation>
     </message>
     <message>
         <source>Napit</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Nappeja painettavana:</source>
-        <translation>Pressioni rimaste:</translation>
+        <translation>Ancora da premere:</translation>
     </message>
     <message>
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
@@ -170,19 +170,19 @@
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei löydy.</source>
-        <translation>Impossibile trovare il file della guida %1.</translation>
+        <translation>Impossibile trovare il file di aiuto %1.</translation>
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi lukea.</source>
-        <translation>Impossibile leggere il file della guida %1.</translation>
+        <translation>Impossibile leggere il file di aiuto %1.</translation>
     </message>
     <message>
         <source>Ohje</source>
-        <translation>Guida</translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei voi näyttää: se on vaurioitunut.</source>
-        <translation>Impossibile mostrare il file della guida %1: è danneggiato.</translation>
+        <translation>Impossibile mostrare il file di aiuto %1: è danneggiato.</translation>
     </message>
     <message>
         <source>&amp;Sulje</source>
