@@ -5,6 +5,7 @@
 #include "high_score_row.h"
 #include "high_score_table.h"
 #include "support/file_size_limit.h"
+#include "support/kernel_faults.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/scratch_dir.h"
@@ -120,36 +121,58 @@ private slots:
     }
 
     // A save killed between writing its file and putting it in place leaves nothing beside
-    // the table; what a save on a file system without nameless files left is removed by the
-    // next confirmation, and nothing else is.
+    // the table. Where the file system has no nameless files, it leaves its temporary file,
+    // which the next confirmation removes, and nothing else; a save there that completes
+    // leaves nothing.
+    void aSaveKilledBeforeItsCommitLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("nameless");
+        QTest::newRow("nameless files") << true;
+        QTest::newRow("no nameless files") << false;
+    }
     void aSaveKilledBeforeItsCommitLeavesNoFile()
     {
+        QFETCH(bool, nameless);
         ScratchDir dir;
         const QByteArray old = tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
         dir.write("t.kvx", old);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            TextFile file("t.kvx");
-            file.Rewrite();
-            file.WriteLn("Ann|99");
-            ::raise(SIGKILL);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        QCOMPARE(dir.entries(), QStringList{"t.kvx"});
+        const auto save = [&](bool killed) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (!nameless)
+                    refuseNamelessFiles();
+                TextFile file("t.kvx");
+                file.Rewrite();
+                file.WriteLn("Ann|99");
+                if (killed)
+                    ::raise(SIGKILL);
+                file.Close();
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                           : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+        save(true);
         QCOMPARE(dir.read("t.kvx"), old);
+        const QStringList leftovers = dir.entries().filter(QRegularExpression("^t\\.kvx\\.sparvik-\\w{6}$"));
+        QCOMPARE(leftovers.size(), nameless ? 0 : 1);
+        QCOMPARE(dir.entries().size(), 1 + leftovers.size());
+        save(false);
+        QCOMPARE(dir.read("t.kvx"), QByteArray("Ann|99\r\n"));
+        QCOMPARE(dir.entries().size(), 1 + leftovers.size());
 
         const QStringList kept = {"t.kvx.sparvik-Ab12C", "t.kvx.sparvik-Ab12Cd7", "t.kvx.backup",
                                   "u.kvx.sparvik-Ab12Cd"};
-        for (const QString& name : kept + QStringList{"t.kvx.sparvik-Ab12Cd", "t.kvx.sparvik-000000"})
+        for (const QString& name : kept + QStringList{"t.kvx.sparvik-000000"})
             dir.write(name, "Ann|99\r\n");
         QCOMPARE(::mkfifo("t.kvx.sparvik-FIFO00", 0600), 0);
         THiScore table(nullptr);
         table.SetFileName("t.kvx");
         table.LoadScores();
-        table.BeginEntry(1, 99);
+        table.BeginEntry(1, 100);
         table.ButtonOKClick(table.ButtonOK);
         QStringList left = kept + QStringList{"t.kvx", "t.kvx.sparvik-FIFO00"};
         left.sort();

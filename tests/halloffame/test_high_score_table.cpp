@@ -4,6 +4,7 @@
 #include "support/error_of.h"
 #include "support/file_modes.h"
 #include "support/file_size_limit.h"
+#include "support/kernel_faults.h"
 #include "support/keyboard.h"
 #include "support/scratch_dir.h"
 #include "support/small_file_system.h"
@@ -23,17 +24,12 @@
 #include <QSet>
 #include <atomic>
 #include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <memory>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -50,20 +46,6 @@ QStringList rowsOf(const THiScore& table)
 }
 
 const QStringList Standard = standardRows();
-
-// From now on every fsync of this process fails with err, as on a failing disk.
-void failSyncs(int err)
-{
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (unsigned(err) & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        ::_exit(2);
-}
 
 } // namespace
 
