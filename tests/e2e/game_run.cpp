@@ -43,8 +43,7 @@ void GameRun::setScale(int scale)
 
 void GameRun::shareRuntimeFolder(const GameRun& other)
 {
-    setVariable(QStringLiteral("XDG_RUNTIME_DIR"),
-                other.process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR")));
+    setVariable(QStringLiteral("XDG_RUNTIME_DIR"), other.runtimeFolder());
 }
 
 void GameRun::setVariable(const QString& name, const QString& value)
@@ -58,6 +57,11 @@ bool GameRun::start()
 {
     process_.start();
     return home_.isValid() && process_.waitForStarted(10000);
+}
+
+QString GameRun::runtimeFolder() const
+{
+    return process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR"));
 }
 
 QString GameRun::dataFolder() const

@@ -24,6 +24,8 @@ public:
     // Before start: the runtime folder of another game, as two games on one desktop share it.
     void shareRuntimeFolder(const GameRun& other);
     bool start();
+    // The desktop's runtime folder (XDG_RUNTIME_DIR) the game is given.
+    QString runtimeFolder() const;
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
     QByteArray readFile(const QString& name) const;
