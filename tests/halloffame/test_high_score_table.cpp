@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <memory>
@@ -36,6 +37,28 @@ QStringList rowsOf(const THiScore& table)
 }
 
 const QStringList Standard = standardRows();
+
+// The pixels of a cell that its white text covers, by their red: the cell is blue.
+QRect inkRect(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) > 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The name's cell of a row as the screen shows it: within the row's frame.
+QImage nameInSight(THC& row)
+{
+    const QImage image = row.grab().toImage();
+    const QWidget* client = row.FNimi->parentWidget();
+    const QRect cell(client->mapTo(&row, row.FNimi->geometry().intersected(client->rect()).topLeft()),
+                     row.FNimi->geometry().intersected(client->rect()).size());
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect((QPointF(cell.topLeft()) * ratio).toPoint(), (QSizeF(cell.size()) * ratio).toSize()));
+}
 
 // A letter as X11 sends it under a national layout: the key code of its upper-case form,
 // its text, and the modifiers of its level. Polish letters beyond ASCII lie on AltGr's level
@@ -174,6 +197,57 @@ private slots:
         // The next entry opens with the last name typed.
         table->BeginEntry(1, 99);
         QCOMPARE(table->EditNimi->text(), QStringLiteral("Cid"));
+    }
+
+    // The rows draw whole letters where the design puts them: the marks over capitals and
+    // the tails below the line, exactly as the same text drawn with room around it; a name
+    // too long for its row ends with "…" after a whole letter, clear of the score.
+    void theRowsDrawWholeLetters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("marks over capitals") << QString::fromUtf8("ÅÉÄ");
+        QTest::newRow("marks and tails") << QString::fromUtf8("Åke Öjy");
+    }
+    void theRowsDrawWholeLetters()
+    {
+        QFETCH(QString, name);
+        THC* const row = table->row(1);
+        row->FNimi->setText(name);
+        row->FTulos->setText("99");
+        const QImage shown = nameInSight(*row);
+        QImage roomy(QSize(200, 60) * qApp->devicePixelRatio(), QImage::Format_RGB32);
+        roomy.setDevicePixelRatio(qApp->devicePixelRatio());
+        roomy.fill(Qt::black);
+        {
+            QPainter painter(&roomy);
+            painter.setFont(row->FNimi->font());
+            painter.setPen(Qt::white);
+            painter.drawText(QPoint(10, 30), name);
+        }
+        const QRect drawn = inkRect(shown);
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn.height(), inkRect(roomy).height());
+        // No mark meets the frame above the row.
+        QCOMPARE_GT(drawn.top(), 0);
+    }
+
+    void aLongNameEndsWithAnEllipsisClearOfTheScore()
+    {
+        const QString name = QString::fromUtf8("Wolfgang Amadeus Mozartin Äänekoski");
+        load(Standard);
+        table->BeginEntry(1, 99);
+        table->EditNimi->setText(name);
+        clickOK();
+        THC* const row = table->row(1);
+        QCOMPARE(row->FNimi->text(), name);
+        QVERIFY(dir->read("t.kvx").startsWith(toAnsi(name) + "|99\r\n"));
+        const QFontMetrics metrics = row->FNimi->fontMetrics();
+        // The ink ends short of the score's cell by a gap.
+        const QRect drawn = inkRect(nameInSight(*row));
+        QCOMPARE_LE(drawn.right(), int((row->FNimi->width() - 4) * qApp->devicePixelRatio()));
+        QCOMPARE_GE(
+            drawn.right(),
+            int((row->FNimi->width() - 4 - metrics.horizontalAdvance(QChar(0x2026)) - 8) * qApp->devicePixelRatio()));
     }
 
     void anEmptyNameIsSavedAsALineBeginningWithTheSeparator()
