@@ -2,6 +2,7 @@
 #include "end_to_end_test.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 // A record taken at the keyboard the way players answer windows: the game-over box and the
@@ -73,6 +74,26 @@ private slots:
         for (int k = 2; k <= 10; ++k)
             fresh += " |0\r\n";
         QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), fresh);
+    }
+
+    // A Polish player's name at the Polish layout, AltGr for ł and ż as on their keyboard,
+    // a Super chord among the keys: the field writes the letters the file can hold.
+    void aPolishNameKeepsItsLettersAsTheFileCanHoldThem()
+    {
+        const QString speedy = QStringLiteral("Hall of Fame - Speedy");
+        QVERIFY(display().setKeyboardLayout(QStringLiteral("pl")));
+        const auto finnishAgain = qScopeGuard([&] { display().setKeyboardLayout(QStringLiteral("fi")); });
+        QVERIFY(launchPastSplash());
+        QVERIFY(player().newGame());
+        for (int presses = 0; presses < 2; ++presses)
+            QVERIFY(player().pressNextLamp() >= 0);
+        QVERIFY(display().key(QStringLiteral("q")));
+        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
+        QVERIFY(player().see(speedy));
+        QVERIFY(display().key(QStringLiteral("shift+p a w e ISO_Level3_Shift+l space super+s "
+                                             "shift+ISO_Level3_Shift+z a k Return Escape")));
+        QVERIFY(display().waitForWindowGone(speedy));
+        QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")), "Pawel Zak|2"));
     }
 };
 
