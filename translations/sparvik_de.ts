@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
-        <translation>%1 kann nicht abgespielt werden: Es ist ein Ordner.</translation>
+        <translation>%1 kann nicht abgespielt werden: Es handelt sich um einen Ordner.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
-        <translation>%1 kann nicht abgespielt werden: Es ist keine Audiodatei.</translation>
+        <translation>%1 kann nicht abgespielt werden: Es handelt sich nicht um eine Audiodatei.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
-        <translation>%1 kann nicht abgespielt werden: Sie ist größer als 16 MiB.</translation>
+        <translation>%1 kann nicht abgespielt werden: Die Datei ist größer als 16 MiB.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
-        <translation>%1 kann nicht abgespielt werden: Es ist keine WAV-Datei.</translation>
+        <translation>%1 kann nicht abgespielt werden: Es handelt sich nicht um eine WAV-Datei.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
-        <translation>%1 kann nicht abgespielt werden: Der Ton ist kein einfaches PCM-Audio.</translation>
+        <translation>%1 kann nicht abgespielt werden: Der Ton liegt nicht als einfaches PCM vor.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
-        <translation>%1 kann nicht abgespielt werden: Sie enthält keine Tondaten.</translation>
+        <translation>%1 kann nicht abgespielt werden: Die Datei enthält keine Tondaten.</translation>
     </message>
     <message>
         <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
-        <translation>Es kann kein Ton abgespielt werden: Keine Audiodatei angegeben.</translation>
+        <translation>Es kann kein Ton abgespielt werden: Es ist keine Audiodatei angegeben.</translation>
     </message>
     <message>
         <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
-        <translation>Impossibile riprodurre %1: il suono non è audio PCM semplice.</translation>
+        <translation>Impossibile riprodurre %1: l’audio non è in formato PCM semplice.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
-        <translation>Impossibile riprodurre %1: non contiene suono.</translation>
+        <translation>Impossibile riprodurre %1: non contiene audio.</translation>
     </message>
     <message>
         <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
-        <translation>Nie można odtworzyć pliku %1: jego dźwięk nie jest zwykłym dźwiękiem PCM.</translation>
+        <translation>Nie można odtworzyć pliku %1: dźwięk nie jest zapisany w zwykłym formacie PCM.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>

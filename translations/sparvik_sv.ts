@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
-        <translation>Kan inte spela upp %1: det är inte en ljudfil.</translation>
+        <translation>Kan inte spela upp %1: det är ingen ljudfil.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
-        <translation>Kan inte spela upp %1: det är inte en WAV-fil.</translation>
+        <translation>Kan inte spela upp %1: det är ingen WAV-fil.</translation>
     </message>
     <message>
         <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
