@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_top_ten.h"
 
+#include "accessible_control.h"
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
 #include "fonts.h"
 #include "game_mode.h"
+#include "high_score_row.h"
 #include "high_score_table.h"
 #include "image_control.h"
 #include "key_guard.h"
@@ -50,6 +52,11 @@ void TFormTopTen::createControls(const BitmapResource& hall)
     HC->SetColor(Colors::clNavy);
     HC->SetFileName(gameModeInfo(GameMode::Speedy).tableFile);
     new KeyGuard(this);
+    // The rows are read as a list, one Tab stop each, never taken by a click.
+    for (int k = 1; k <= THiScore::RowCount; ++k) {
+        HC->row(k)->setFocusPolicy(Qt::TabFocus);
+        AccessibleControl::describe(HC->row(k), {.role = QAccessible::ListItem});
+    }
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9, &Label10};
@@ -74,8 +81,10 @@ void TFormTopTen::Prepare(int Score)
     if (Score == -1)
         return;
     const int place = HC->PlaceOf(Score);
-    if (place != 0)
-        HC->BeginEntry(place, Score);
+    if (place == 0)
+        return;
+    HC->BeginEntry(place, Score);
+    HC->EditNimi->setAccessibleDescription(tr("Ennätys: sija %1, pisteet %2").arg(place).arg(Score));
 }
 
 void TFormTopTen::FormKeyPress(QObject*, QChar&)
@@ -94,7 +103,7 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
     // window, nor do keys without a character or Alt combinations. A hidden control may
     // still be remembered as the focus (after an error box), but the window has the keys.
     const QWidget* focus = focusWidget();
-    const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
+    const bool windowHasFocus = !focus || focus == this || !focus->isVisible() || qobject_cast<const THC*>(focus);
     std::optional<QChar> key = typedCharacter(*event);
     if (!windowHasFocus || !key || (event->modifiers() & Qt::AltModifier)) {
         event->ignore();

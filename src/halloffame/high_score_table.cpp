@@ -87,6 +87,9 @@ void THiScore::ButtonOKClick(QObject*)
     if (place == 0)
         return;
     InsertScore(place, score);
+    // The keyboard, and a screen reader with it, goes to the record just made.
+    if (window()->focusWidget() == window())
+        row(place)->setFocus(Qt::OtherFocusReason);
     SaveScores();
 }
 

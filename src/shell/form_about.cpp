@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_about.h"
 
+#include "accessible_control.h"
 #include "application.h"
 #include "bitmap_resources.h"
 #include "click_binding.h"
@@ -105,6 +106,11 @@ void TFormAbout::createControls(const BitmapResource& logo)
     Label2->setPalette(link);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setAccessibleDescription(tr("Avaa kotisivun selaimessa"));
+    // A link for the keyboard too: Tab reaches it (a click still leaves the focus where it
+    // was) and Enter opens it, as its press action does for a screen reader.
+    Label2->setFocusPolicy(Qt::TabFocus);
+    Label2->setAccessibleName(HomePage);
+    AccessibleControl::describe(Label2, {.role = QAccessible::Link, .press = [this] { Label2Click(Label2); }});
     Label2->installEventFilter(this);
     Label3 = label(this, QStringLiteral("for the latest version !"), QRect(108, 214, 101, 13));
 
@@ -158,6 +164,13 @@ void TFormAbout::Label2Click(QObject*)
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == Label2 && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        Label2Click(Label2);
+        return true;
+    }
     if (watched != Label2
         || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
             && type != QEvent::MouseButtonRelease))
