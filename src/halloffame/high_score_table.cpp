@@ -150,9 +150,9 @@ void THiScore::closeEntry()
     pendingScore_ = 0;
     // The keyboard goes back to the window, never to a hidden control that would take Enter
     // or the space as another confirmation.
-    const bool entryHadFocus = EditNimi->hasFocus() || ButtonOK->hasFocus();
+    // Before the entry hides, so that the focus does not pass through the OK button on its way.
+    if (EditNimi->hasFocus() || ButtonOK->hasFocus())
+        window()->setFocus(Qt::OtherFocusReason);
     EditNimi->hide();
     ButtonOK->hide();
-    if (entryHadFocus)
-        window()->setFocus(Qt::OtherFocusReason);
 }

@@ -23,6 +23,8 @@ public:
     void setScale(int scale);
     // Before start: the runtime folder of another game, as two games on one desktop share it.
     void shareRuntimeFolder(const GameRun& other);
+    // Before start: a variable of the game's environment (a session bus of the test's own).
+    void setVariable(const QString& name, const QString& value);
     bool start();
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
@@ -35,8 +37,6 @@ public:
     QString output() const;
 
 private:
-    void setVariable(const QString& name, const QString& value);
-
     QTemporaryDir home_;
     QProcess process_;
 };
