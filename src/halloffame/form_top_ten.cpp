@@ -4,6 +4,7 @@
 #include "accessible_control.h"
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
+#include "focus_cue.h"
 #include "fonts.h"
 #include "game_mode.h"
 #include "high_score_row.h"
@@ -18,6 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+const char* const ReversedProperty = "sparvikFocusCue";
+
+} // namespace
 
 TFormTopTen::TFormTopTen(QWidget* parent)
     : QDialog(parent,
@@ -55,6 +62,7 @@ void TFormTopTen::createControls(const BitmapResource& hall)
     // The rows are read as a list, one Tab stop each, never taken by a click.
     for (int k = 1; k <= THiScore::RowCount; ++k) {
         HC->row(k)->setFocusPolicy(Qt::TabFocus);
+        HC->row(k)->installEventFilter(this);
         AccessibleControl::describe(HC->row(k), {.role = QAccessible::ListItem});
     }
 
@@ -110,6 +118,27 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
         return;
     }
     FormKeyPress(this, *key);
+}
+
+bool TFormTopTen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A row's cells cover it, so its focus cue is the row in reverse: blue on white.
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && qobject_cast<THC*>(watched)) {
+        auto* row = static_cast<THC*>(watched);
+        const bool reversed = row->property(ReversedProperty).toBool();
+        if (reversed != (in && FocusCue::shownIn(row))) {
+            for (QLabel* cell : {row->FNimi, row->FTulos}) {
+                QPalette palette = cell->palette();
+                const QColor face = palette.color(QPalette::Window);
+                palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+                palette.setColor(QPalette::WindowText, face);
+                cell->setPalette(palette);
+            }
+            row->setProperty(ReversedProperty, !reversed);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormTopTen::showEvent(QShowEvent* event)

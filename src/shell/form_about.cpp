@@ -6,6 +6,7 @@
 #include "bitmap_resources.h"
 #include "click_binding.h"
 #include "deferred_creation.h"
+#include "focus_cue.h"
 #include "fonts.h"
 #include "image_control.h"
 #include "modality.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -164,6 +166,12 @@ void TFormAbout::Label2Click(QObject*)
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == Label2 && type == QEvent::Paint && Label2->hasFocus() && FocusCue::shownIn(Label2)) {
+        static_cast<QObject*>(Label2)->event(event); // the label's own drawing first
+        QPainter painter(Label2);
+        FocusCue::paint(painter, Label2->rect());
+        return true;
+    }
     if (watched == Label2 && type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button_board.h"
+#include "focus_cue.h"
 #include "form_about.h"
 #include "form_controls.h"
 #include "form_sparvik.h"
@@ -99,6 +100,35 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    // The focus shows once the keyboard moves it, in that window and in every window after;
+    // a hall-of-fame row shows it reversed. First: the application keeps it from then on.
+    void theFocusShowsOnceTheKeyboardMovesIt()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.modals.thenClose();
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(!FocusCue::shownIn(FormSparvik));
+        QVERIFY(!FocusCue::shownIn(FormTopTen));
+
+        FormSparvik->RadioGroupGames->Buttons().at(0)->setFocus();
+        ProgramRun::key(Qt::Key_Down);
+        QVERIFY(FocusCue::shownIn(FormSparvik));
+        QColor face;
+        run.modals.then([&](QWidget* window) {
+            QVERIFY(FocusCue::shownIn(window));
+            window->setFocus();
+            ProgramRun::key(Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), FormTopTen->HC->row(1));
+            face = FormTopTen->HC->row(1)->FNimi->palette().color(QPalette::Window);
+            ProgramRun::key(Qt::Key_Tab);
+            window->close();
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QCOMPARE(face, QColor(Qt::white));
+        QCOMPARE(FormTopTen->HC->row(1)->FNimi->palette().color(QPalette::Window), QColor(0, 102, 204));
+    }
 
     void theMainWindowsControlsAreNamed()
     {
