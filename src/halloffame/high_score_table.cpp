@@ -80,17 +80,27 @@ void THiScore::ButtonOKClick(QObject*)
         showRows(HighScoreFile::blankRows());
     else
         LoadScores();
-    // A damaged score fails the comparison before the entry closes, so it stays open.
+    // A damaged score fails the comparison before anything changes, so the entry stays open.
     const int score = pendingScore_;
     const int place = score > LowestScore() ? PlaceOf(score) : 0;
-    closeEntry();
-    if (place == 0)
+    if (place == 0) {
+        closeEntry();
         return;
+    }
+    // The entry closes only once the record is stored: a save that fails shows the table as
+    // the file holds it, and the same entry can be confirmed again.
+    const HighScoreFile::Rows stored = shownRows();
     InsertScore(place, score);
+    try {
+        SaveScores();
+    } catch (...) {
+        showRows(stored);
+        throw;
+    }
+    closeEntry();
     // The keyboard, and a screen reader with it, goes to the record just made.
     if (window()->focusWidget() == window())
         row(place)->setFocus(Qt::OtherFocusReason);
-    SaveScores();
 }
 
 void THiScore::InsertScore(int Place, int Score)
@@ -149,8 +159,8 @@ void THiScore::closeEntry()
     pendingPlace_ = 0;
     pendingScore_ = 0;
     // The keyboard goes back to the window, never to a hidden control that would take Enter
-    // or the space as another confirmation.
-    // Before the entry hides, so that the focus does not pass through the OK button on its way.
+    // or the space as another confirmation; before the entry hides, so that the focus does not
+    // pass through the OK button on its way.
     if (EditNimi->hasFocus() || ButtonOK->hasFocus())
         window()->setFocus(Qt::OtherFocusReason);
     EditNimi->hide();
