@@ -3,8 +3,6 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -14,6 +12,20 @@ QHash<const QObject*, AccessibleControl::Kind>& kinds()
     static QHash<const QObject*, AccessibleControl::Kind> table;
     return table;
 }
+
+// Runs a control's press from the event loop, after the request for it has returned.
+class PressRelay : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void press()
+    {
+        if (const std::function<void()> run = kinds().value(parent()).press)
+            run();
+    }
+};
 
 class DescribedControl : public QAccessibleWidget {
 public:
@@ -42,19 +54,12 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        const std::function<void()> press = kinds().value(object()).press;
-        if (actionName != pressAction() || !press) {
+        auto* relay = object()->findChild<PressRelay*>(QString(), Qt::FindDirectChildrenOnly);
+        if (actionName != pressAction() || !relay) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        QPointer<QObject> alive(object());
-        QMetaObject::invokeMethod(
-            object(),
-            [alive, press] {
-                if (alive)
-                    press();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(relay, "press", Qt::QueuedConnection);
     }
 };
 
@@ -70,14 +75,16 @@ QAccessibleInterface* makeDescribed(const QString&, QObject* object)
 
 namespace AccessibleControl {
 
-void describe(QWidget* widget, Kind kind)
+void describe(QWidget* widget, const Kind& kind)
 {
     static const bool installed = [] {
         QAccessible::installFactory(makeDescribed);
         return true;
     }();
     Q_UNUSED(installed);
-    kinds().insert(widget, std::move(kind));
+    kinds().insert(widget, kind);
+    if (kind.press)
+        new PressRelay(widget);
     // An interface made before (a control's construction may ask for one) is made anew.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         made && !dynamic_cast<DescribedControl*>(made))
@@ -104,3 +111,5 @@ void announceDescription(QWidget* widget, const QString& description)
 }
 
 } // namespace AccessibleControl
+
+#include "accessible_control.moc"

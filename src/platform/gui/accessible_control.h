@@ -12,7 +12,7 @@ class QWidget;
 namespace AccessibleControl {
 
 struct Kind {
-    QAccessible::Role role;
+    QAccessible::Role role = QAccessible::NoRole;
     // Runs as the press action, after the request has returned: a press may open a modal
     // window, which must not hold the assistive technology's call.
     std::function<void()> press = {};
@@ -22,7 +22,7 @@ struct Kind {
     bool focusable = false;
 };
 
-void describe(QWidget* widget, Kind kind);
+void describe(QWidget* widget, const Kind& kind);
 
 // Tells assistive technology that the on/off state of a described control has changed.
 void notifyOnChanged(QWidget* widget);
