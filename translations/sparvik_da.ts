@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Du trykkede på den forkerte knap. Spil igen!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nyt spil: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Niveau %1, %2 tryk tilbage.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Point: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: plads %1, %2 point</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Kan ikke vise hjælpefilen %1: den er beskadiget.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Luk</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>slukket</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rød tændt</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blå tændt</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Grøn tændt</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Gul tændt</translation>
     </message>
 </context>
 <context>

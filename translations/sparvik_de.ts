@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Du hast den falschen Knopf gedrückt. Spiel noch einmal!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Neues Spiel: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Level %1, noch %2 zu drücken.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: Platz %1, %2 Punkte</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Die Hilfedatei %1 ist beschädigt und kann nicht angezeigt werden.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Schließen</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>aus</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rot leuchtet</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blau leuchtet</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Grün leuchtet</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Gelb leuchtet</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>You pressed the wrong button. Play again!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>New game: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Level %1, %2 presses left.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Record: place %1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,8 +204,8 @@
         <translation>Could not show the help file %1: it is damaged.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
-        <translation>&amp;Close</translation>
+        <source>S&amp;ulje</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>off</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Red lit</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blue lit</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Green lit</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Yellow lit</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Has pulsado el botón equivocado. ¡Juega otra vez!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nueva partida: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Nivel %1, quedan %2 pulsaciones.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Récord: puesto %1, %2 puntos</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>No se puede mostrar el archivo de ayuda %1: está dañado.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>Ce&amp;rrar</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>apagado</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rojo encendido</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Azul encendido</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Verde encendido</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Amarillo encendido</translation>
     </message>
 </context>
 <context>

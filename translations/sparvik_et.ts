@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Vajutasid valet nuppu. Mängi uuesti!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Uus mäng: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Tase %1, vajutusi jäänud %2.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Punktid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: koht %1, punkte %2</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Abifaili %1 ei saa näidata: see on rikutud.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>S&amp;ulge</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>kustunud</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Punane põleb</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Sinine põleb</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Roheline põleb</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Kollane põleb</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Vous avez appuyé sur le mauvais bouton. Rejouez&#x202f;!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nouvelle partie&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Niveau %1, %2 appuis restants.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Record&#xa0;: place %1, %2 points</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Impossible d’afficher le fichier d’aide %1&#xa0;: il est endommagé.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Fermer</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>éteint</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rouge allumé</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Bleu allumé</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Vert allumé</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Jaune allumé</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Hai premuto il pulsante sbagliato. Gioca di nuovo!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nuova partita: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Livello %1, %2 pressioni rimaste.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Record: posto %1, %2 punti</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Impossibile mostrare il file di aiuto %1: è danneggiato.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Chiudi</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>spento</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rosso acceso</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blu acceso</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Verde acceso</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Giallo acceso</translation>
     </message>
 </context>
 <context>

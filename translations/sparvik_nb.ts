@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Du trykket på feil knapp. Spill igjen!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nytt spill: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Nivå %1, %2 trykk igjen.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Poeng: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: plass %1, %2 poeng</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Kan ikke vise hjelpefilen %1: den er skadet.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Lukk</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>slukket</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rød tent</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blå tent</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Grønn tent</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Gul tent</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Je hebt op de verkeerde knop gedrukt. Speel nog een keer!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nieuw spel: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Niveau %1, nog %2 keer drukken.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Record: plaats %1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Kan het helpbestand %1 niet tonen: het is beschadigd.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Sluiten</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>uit</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Rood aan</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blauw aan</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Groen aan</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Geel aan</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Zły przycisk! Zagraj jeszcze raz!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nowa gra: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Poziom %1, pozostało naciśnięć: %2.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Punkty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: miejsce %1, punkty: %2</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Nie można wyświetlić pliku pomocy %1: plik jest uszkodzony.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Zamknij</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>zgaszony</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Czerwony świeci</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Niebieski świeci</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Zielony świeci</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Żółty świeci</translation>
     </message>
 </context>
 <context>

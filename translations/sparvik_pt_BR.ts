@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Você apertou o botão errado. Jogue de novo!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Novo jogo: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Nível %1, faltam %2 toques.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Recorde: posição %1, %2 pontos</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Não foi possível mostrar o arquivo de ajuda %1: ele está corrompido.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Fechar</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>apagado</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Vermelho aceso</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Azul aceso</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Verde aceso</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Amarelo aceso</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,25 @@
         <source>Painoit väärää nappia, pelaa uudelleen!</source>
         <translation>Du tryckte på fel knapp. Spela igen!</translation>
     </message>
+    <message>
+        <source>Uusi peli: %1.</source>
+        <translation>Nytt spel: %1.</translation>
+    </message>
+    <message>
+        <source>Taso %1, painettavana %2.</source>
+        <translation>Nivå %1, %2 tryck kvar.</translation>
+    </message>
+    <message>
+        <source>Pisteet: %1</source>
+        <translation>Poäng: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTopTen</name>
+    <message>
+        <source>Ennätys: sija %1, pisteet %2</source>
+        <translation>Rekord: plats %1, %2 poäng</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -185,7 +204,7 @@
         <translation>Kunde inte visa hjälpfilen %1: den är skadad.</translation>
     </message>
     <message>
-        <source>&amp;Sulje</source>
+        <source>S&amp;ulje</source>
         <translation>&amp;Stäng</translation>
     </message>
 </context>
@@ -272,6 +291,22 @@
     <message>
         <source>sammunut</source>
         <translation>släckt</translation>
+    </message>
+    <message>
+        <source>Punainen palaa</source>
+        <translation>Röd tänd</translation>
+    </message>
+    <message>
+        <source>Sininen palaa</source>
+        <translation>Blå tänd</translation>
+    </message>
+    <message>
+        <source>Vihreä palaa</source>
+        <translation>Grön tänd</translation>
+    </message>
+    <message>
+        <source>Keltainen palaa</source>
+        <translation>Gul tänd</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,15 @@ void TFormSparvik::RadioGroupGamesClick(QObject*)
 void TFormSparvik::ButtonNewGameClick(QObject*)
 {
     Napit->Tag = Tag;
+    // The board takes the keyboard before the commands go grey, so that a screen reader
+    // says the game that starts, not the command that was switched off.
+    focusBeforeGame_ = focusWidget();
+    const GameMode starting = gameModeOf(Tag);
+    QString start = tr("Uusi peli: %1.").arg(gameModeInfo(starting).name);
+    if (starting == GameMode::Memory)
+        start += QLatin1Char(' ') + levelNews(1);
+    Napit->announce(start);
+    Napit->setFocus(Qt::OtherFocusReason);
     EnableControls(false);
     Napit->ResetSequence();
     Napit->AllOff();
@@ -372,7 +381,14 @@ void TFormSparvik::CorrectPress(TPB*)
     if (const int n = levelCompletedAt(t)) {
         LabelLKM->setText(IntToStr(n + 1));
         LabelLevel->setText(IntToStr(n + 1));
+        Napit->announce(levelNews(n + 1));
     }
+}
+
+QString TFormSparvik::levelNews(int level)
+{
+    // A level of n lamps asks for n presses.
+    return tr("Taso %1, painettavana %2.").arg(level).arg(level);
 }
 
 void TFormSparvik::WrongPress(TPB*)
@@ -380,15 +396,21 @@ void TFormSparvik::WrongPress(TPB*)
     if (const GameMode mode = gameModeOf(Napit->Tag); mode != GameMode::None) {
         Napit->AllOn();
         Napit->ResetSequence();
-        MessageBox(this, tr("Painoit väärää nappia, pelaa uudelleen!"),
-                   QStringLiteral("              ***  Game over  ***"), QMessageBox::NoIcon, BoxKeys::MeantForIt,
-                   [this](QSize frame) { return gameOverBoxPlace(frame); });
+        const QString caption = QStringLiteral("              ***  Game over  ***");
+        // Spoken without the caption's padding and stars, and with the score it ended at.
+        const BoxSpeech speech{QString(caption).remove(QLatin1Char('*')).simplified(),
+                               tr("Pisteet: %1").arg(StrToInt(LCDLabelScore->Caption()))};
+        MessageBox(
+            this, tr("Painoit väärää nappia, pelaa uudelleen!"), caption, QMessageBox::NoIcon, BoxKeys::MeantForIt,
+            [this](QSize frame) { return gameOverBoxPlace(frame); }, speech);
         Napit->AllOff();
         if (mode == GameMode::Memory) {
             LabelLKM->setText(QStringLiteral("1"));
             LabelLevel->setText(QStringLiteral("1"));
         }
         EnableControls(true);
+        if (focusBeforeGame_ && focusBeforeGame_->isEnabled())
+            focusBeforeGame_->setFocus(Qt::OtherFocusReason);
         // The score is judged against the selected mode's file as it stands, whatever table
         // was shown last. A table that cannot be read or holds a damaged score is reported,
         // as the Top 10 command reports it, and the game ends all the same, so that the

@@ -4,6 +4,7 @@
 #include "game_mode.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QFrame;
@@ -89,6 +90,10 @@ private:
     void loadLowestTopScore();
     // Where the game-over box's frame goes: off the score display and the Memory labels.
     QPoint gameOverBoxPlace(QSize frame) const;
+    // What a screen reader says as a Memory level starts.
+    static QString levelNews(int level);
 
     KeyPreview* keyPreview_;
+    // The control that goes back to having the keyboard once a game is over.
+    QPointer<QWidget> focusBeforeGame_;
 };

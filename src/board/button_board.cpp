@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button_board.h"
 
+#include "accessible_control.h"
 #include "game_button.h"
 #include "game_mode.h"
 #include "random.h"
@@ -62,6 +63,13 @@ TPB::TPB(QWidget* owner) : QWidget(owner)
     setPalette(white);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    // The board holds the focus through a game, without a frame, and says what happens there.
+    AccessibleControl::describe(this, {.role = QAccessible::Grouping, .focusable = true});
+}
+
+void TPB::announce(const QString& news)
+{
+    AccessibleControl::announceDescription(this, news);
 }
 
 // The panel's raised bevel, one pixel wide.
@@ -121,6 +129,7 @@ void TPB::TimerTick(QObject*)
     LightButton(false, game.LastLit);
     LightButton(true, game.NextLit);
     game.LastLit = game.NextLit;
+    announce(TPeliNappi::litText(game.Buttons[game.NextLit]->Vari()));
 }
 
 void TPB::endShowing()

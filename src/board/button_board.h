@@ -68,6 +68,8 @@ public:
     // Empties the sequence and the counters; the lamps, timer, mode, LastLit, NextLit and
     // TwistRange stay.
     void ResetSequence();
+    // Said by a screen reader while the board has the focus; the same news may come again.
+    void announce(const QString& news);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

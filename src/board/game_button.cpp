@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_button.h"
 
+#include "accessible_control.h"
 #include "bitmap_resources.h"
 #include "image_list.h"
 
@@ -9,7 +10,16 @@
 TPeliNappi::TPeliNappi(QWidget* owner, TVari vari) : TImage(owner), FVari(vari), FImages(new TImageList(this))
 {
     UpdateBitmaps();
-    updateAccessibleText();
+    // To a screen reader a lamp is a button whose press is the click, lit or not.
+    AccessibleControl::describe(this,
+                                {QAccessible::Button,
+                                 [this] {
+                                     if (OnClick)
+                                         OnClick(this);
+                                 },
+                                 [this] { return FOnOff; }});
+    updateAccessibleName();
+    setAccessibleDescription(tr("sammunut"));
 }
 
 void TPeliNappi::SetVari(TVari vari)
@@ -18,13 +28,17 @@ void TPeliNappi::SetVari(TVari vari)
         return;
     FVari = vari;
     UpdateBitmaps();
-    updateAccessibleText();
+    updateAccessibleName();
 }
 
 void TPeliNappi::SetOnOff(bool on)
 {
-    FOnOff = on;
-    updateAccessibleText();
+    // Only a change is news to a screen reader.
+    if (on != FOnOff) {
+        FOnOff = on;
+        setAccessibleDescription(on ? tr("palaa") : tr("sammunut"));
+        AccessibleControl::notifyOnChanged(this);
+    }
     repaint();
 }
 
@@ -65,10 +79,16 @@ void TPeliNappi::Paint()
     TImage::Paint();
 }
 
-void TPeliNappi::updateAccessibleText()
+void TPeliNappi::updateAccessibleName()
 {
     static const char* const names[] = {QT_TR_NOOP("Punainen nappi"), QT_TR_NOOP("Sininen nappi"),
                                         QT_TR_NOOP("Vihreä nappi"), QT_TR_NOOP("Keltainen nappi")};
     setAccessibleName(tr(names[static_cast<int>(FVari)]));
-    setAccessibleDescription(FOnOff ? tr("palaa") : tr("sammunut"));
+}
+
+QString TPeliNappi::litText(TVari vari)
+{
+    static const char* const texts[] = {QT_TR_NOOP("Punainen palaa"), QT_TR_NOOP("Sininen palaa"),
+                                        QT_TR_NOOP("Vihreä palaa"), QT_TR_NOOP("Keltainen palaa")};
+    return tr(texts[static_cast<int>(vari)]);
 }

@@ -32,12 +32,15 @@ public:
     void DrawImage(int index);
     void UpdateBitmaps();
 
+    // What a screen reader says as a lamp of that colour lights ("Vihreä palaa").
+    static QString litText(TVari vari);
+
 protected:
     void Paint() override;
 
 private:
     // A screen reader's name for the lamp is its colour, its description the state.
-    void updateAccessibleText();
+    void updateAccessibleName();
 
     TVari FVari;
     bool FOnOff = false;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_top_ten.h"
 
+#include "accessible_control.h"
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
+#include "focus_cue.h"
 #include "fonts.h"
 #include "game_mode.h"
+#include "high_score_row.h"
 #include "high_score_table.h"
 #include "image_control.h"
 #include "key_guard.h"
@@ -16,6 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+const char* const ReversedProperty = "sparvikFocusCue";
+
+} // namespace
 
 TFormTopTen::TFormTopTen(QWidget* parent)
     : QDialog(parent,
@@ -50,6 +59,12 @@ void TFormTopTen::createControls(const BitmapResource& hall)
     HC->SetColor(Colors::clNavy);
     HC->SetFileName(gameModeInfo(GameMode::Speedy).tableFile);
     new KeyGuard(this);
+    // The rows are read as a list, one Tab stop each, never taken by a click.
+    for (int k = 1; k <= THiScore::RowCount; ++k) {
+        HC->row(k)->setFocusPolicy(Qt::TabFocus);
+        HC->row(k)->installEventFilter(this);
+        AccessibleControl::describe(HC->row(k), {.role = QAccessible::ListItem});
+    }
 
     QLabel** const numbers[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                                 &Label6, &Label7, &Label8, &Label9, &Label10};
@@ -74,8 +89,10 @@ void TFormTopTen::Prepare(int Score)
     if (Score == -1)
         return;
     const int place = HC->PlaceOf(Score);
-    if (place != 0)
-        HC->BeginEntry(place, Score);
+    if (place == 0)
+        return;
+    HC->BeginEntry(place, Score);
+    HC->EditNimi->setAccessibleDescription(tr("Ennätys: sija %1, pisteet %2").arg(place).arg(Score));
 }
 
 void TFormTopTen::FormKeyPress(QObject*, QChar&)
@@ -94,13 +111,34 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
     // window, nor do keys without a character (command chords among them). A hidden control may
     // still be remembered as the focus (after an error box), but the window has the keys.
     const QWidget* focus = focusWidget();
-    const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
+    const bool windowHasFocus = !focus || focus == this || !focus->isVisible() || qobject_cast<const THC*>(focus);
     std::optional<QChar> key = typedCharacter(*event);
     if (!windowHasFocus || !key) {
         event->ignore();
         return;
     }
     FormKeyPress(this, *key);
+}
+
+bool TFormTopTen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A row's cells cover it, so its focus cue is the row in reverse: blue on white.
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((in || event->type() == QEvent::FocusOut) && qobject_cast<THC*>(watched)) {
+        auto* row = static_cast<THC*>(watched);
+        const bool reversed = row->property(ReversedProperty).toBool();
+        if (reversed != (in && FocusCue::shownIn(row))) {
+            for (QLabel* cell : {row->FNimi, row->FTulos}) {
+                QPalette palette = cell->palette();
+                const QColor face = palette.color(QPalette::Window);
+                palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+                palette.setColor(QPalette::WindowText, face);
+                cell->setPalette(palette);
+            }
+            row->setProperty(ReversedProperty, !reversed);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormTopTen::showEvent(QShowEvent* event)

@@ -39,6 +39,7 @@ public:
     void FormKeyPress(QObject* Sender, QChar& Key);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

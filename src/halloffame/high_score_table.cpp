@@ -98,6 +98,9 @@ void THiScore::ButtonOKClick(QObject*)
         throw;
     }
     closeEntry();
+    // The keyboard, and a screen reader with it, goes to the record just made.
+    if (window()->focusWidget() == window())
+        row(place)->setFocus(Qt::OtherFocusReason);
 }
 
 void THiScore::InsertScore(int Place, int Score)
@@ -156,10 +159,10 @@ void THiScore::closeEntry()
     pendingPlace_ = 0;
     pendingScore_ = 0;
     // The keyboard goes back to the window, never to a hidden control that would take Enter
-    // or the space as another confirmation.
-    const bool entryHadFocus = EditNimi->hasFocus() || ButtonOK->hasFocus();
+    // or the space as another confirmation; before the entry hides, so that the focus does not
+    // pass through the OK button on its way.
+    if (EditNimi->hasFocus() || ButtonOK->hasFocus())
+        window()->setFocus(Qt::OtherFocusReason);
     EditNimi->hide();
     ButtonOK->hide();
-    if (entryHadFocus)
-        window()->setFocus(Qt::OtherFocusReason);
 }

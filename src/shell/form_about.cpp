@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_about.h"
 
+#include "accessible_control.h"
 #include "application.h"
 #include "bitmap_resources.h"
 #include "click_binding.h"
 #include "deferred_creation.h"
+#include "focus_cue.h"
 #include "fonts.h"
 #include "image_control.h"
 #include "modality.h"
@@ -14,6 +16,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -105,6 +108,11 @@ void TFormAbout::createControls(const BitmapResource& logo)
     Label2->setPalette(link);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setAccessibleDescription(tr("Avaa kotisivun selaimessa"));
+    // A link for the keyboard too: Tab reaches it (a click still leaves the focus where it
+    // was) and Enter opens it, as its press action does for a screen reader.
+    Label2->setFocusPolicy(Qt::TabFocus);
+    Label2->setAccessibleName(HomePage);
+    AccessibleControl::describe(Label2, {.role = QAccessible::Link, .press = [this] { Label2Click(Label2); }});
     Label2->installEventFilter(this);
     Label3 = label(this, QStringLiteral("for the latest version !"), QRect(108, 214, 101, 13));
 
@@ -167,6 +175,19 @@ void TFormAbout::Label2Click(QObject*)
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == Label2 && type == QEvent::Paint && Label2->hasFocus() && FocusCue::shownIn(Label2)) {
+        static_cast<QObject*>(Label2)->event(event); // the label's own drawing first
+        QPainter painter(Label2);
+        FocusCue::paint(painter, Label2->rect());
+        return true;
+    }
+    if (watched == Label2 && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        Label2Click(Label2);
+        return true;
+    }
     if (watched != Label2
         || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
             && type != QEvent::MouseButtonRelease))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "button_board.h"
+#include "focus_cue.h"
 #include "form_about.h"
 #include "form_controls.h"
 #include "form_sparvik.h"
@@ -12,6 +13,7 @@
 #include "image_control.h"
 #include "label_3d.h"
 #include "lcd_label.h"
+#include "modality.h"
 #include "radio_group.h"
 #include "support/player.h"
 #include "support/program_run.h"
@@ -19,6 +21,7 @@
 #include "support/test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,12 +71,64 @@ TPeliNappi* lamp(int index)
     return gameState().Buttons.at(index);
 }
 
+QAccessible::Role roleOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->role();
+}
+
+QAccessible::State stateOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->state();
+}
+
+QStringList actionsOf(QObject* object)
+{
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(object)->actionInterface();
+    return actions ? actions->actionNames() : QStringList();
+}
+
+void press(QObject* object)
+{
+    QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(); // the press runs once the request has returned
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    // The focus shows once the keyboard moves it, in that window and in every window after;
+    // a hall-of-fame row shows it reversed. First: the application keeps it from then on.
+    void theFocusShowsOnceTheKeyboardMovesIt()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.modals.thenClose();
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(!FocusCue::shownIn(FormSparvik));
+        QVERIFY(!FocusCue::shownIn(FormTopTen));
+
+        FormSparvik->RadioGroupGames->Buttons().at(0)->setFocus();
+        ProgramRun::key(Qt::Key_Down);
+        QVERIFY(FocusCue::shownIn(FormSparvik));
+        QColor face;
+        run.modals.then([&](QWidget* window) {
+            QVERIFY(FocusCue::shownIn(window));
+            window->setFocus();
+            ProgramRun::key(Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), FormTopTen->HC->row(1));
+            face = FormTopTen->HC->row(1)->FNimi->palette().color(QPalette::Window);
+            ProgramRun::key(Qt::Key_Tab);
+            window->close();
+        });
+        ProgramRun::click(FormSparvik->ButtonTop10);
+        QVERIFY(run.modals.done());
+        QCOMPARE(face, QColor(Qt::white));
+        QCOMPARE(FormTopTen->HC->row(1)->FNimi->palette().color(QPalette::Window), QColor(0, 102, 204));
+    }
 
     void theMainWindowsControlsAreNamed()
     {
@@ -113,8 +168,10 @@ private slots:
         QVERIFY(lit >= 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(descriptionOf(lamp(i)), i == lit ? QStringLiteral("palaa") : QStringLiteral("sammunut"));
+        QVERIFY(stateOf(lamp(lit)).checked);
         QVERIFY(player.nextTick()); // the next lamp darkens this one
         QCOMPARE(descriptionOf(lamp(lit)), QStringLiteral("sammunut"));
+        QVERIFY(!stateOf(lamp(lit)).checked);
 
         // A lamp given another colour takes that colour's name.
         TPeliNappi loose(nullptr);
@@ -133,6 +190,100 @@ private slots:
         QCOMPARE(nameOf(FormSparvik->LCDLabelScore), QStringLiteral("Pisteet: 01"));
         QCOMPARE(nameOf(FormSparvik->LabelLevel), QStringLiteral("2"));
         QCOMPARE(nameOf(FormSparvik->LabelLKM), QStringLiteral("2"));
+    }
+
+    // Roles a screen reader knows, and the press it offers where a click does something.
+    void theCustomControlsHaveTheirRolesAndActions()
+    {
+        ProgramRun run;
+        run.passSplash();
+        const QString pressName = QAccessibleActionInterface::pressAction();
+        const struct {
+            const char* what;
+            QObject* object;
+            QAccessible::Role role;
+            bool presses;
+        } expected[] = {
+            {"red lamp", lamp(0), QAccessible::Button, true},
+            {"blue lamp", lamp(1), QAccessible::Button, true},
+            {"green lamp", lamp(2), QAccessible::Button, true},
+            {"yellow lamp", lamp(3), QAccessible::Button, true},
+            {"board", FormSparvik->Napit, QAccessible::Grouping, false},
+            {"home page", FormAbout->Label2, QAccessible::Link, true},
+            {"row 1", FormTopTen->HC->row(1), QAccessible::ListItem, false},
+            {"row 10", FormTopTen->HC->row(10), QAccessible::ListItem, false},
+        };
+        for (const auto& e : expected) {
+            QVERIFY2(roleOf(e.object) == e.role, e.what);
+            QVERIFY2(actionsOf(e.object).contains(pressName) == e.presses, e.what);
+        }
+        QVERIFY(stateOf(lamp(0)).checkable);
+        QVERIFY(stateOf(FormSparvik->Napit).focusable);
+    }
+
+    // A lamp's press action is a click: the lit lamp scores.
+    void aLampsPressActionPressesIt()
+    {
+        ProgramRun run;
+        run.passSplash();
+        Player player(run);
+        player.newGame();
+        QVERIFY(player.nextTick());
+        const int lit = Player::litLamps().value(0, -1);
+        QVERIFY(lit >= 0);
+        press(lamp(lit));
+        QCOMPARE(FormSparvik->LCDLabelScore->Caption(), QStringLiteral("01"));
+    }
+
+    // F2 hands the keyboard to the board before the commands go grey; the board then says
+    // the game, each lamp as it lights and each Memory level; the game-over box says the score.
+    void theBoardSaysWhatHappensAndTheGameOverBoxTheScore()
+    {
+        ProgramRun run;
+        run.passSplash();
+        Player player(run);
+        player.chooseMode(QStringLiteral("Memory"));
+        TFormSparvik* f = FormSparvik;
+        bool commandsOnAtFocus = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+                if (now == f->Napit)
+                    commandsOnAtFocus = f->ButtonNewGame->isEnabled() && f->RadioGroupGames->isEnabled();
+            });
+        ProgramRun::key(Qt::Key_F2);
+        QObject::disconnect(watch);
+        QCOMPARE(QApplication::focusWidget(), f->Napit);
+        QVERIFY(commandsOnAtFocus);
+        QCOMPARE(descriptionOf(f->Napit), QStringLiteral("Uusi peli: Memory. Taso 1, painettavana 1."));
+
+        const QStringList colours{QStringLiteral("Punainen"), QStringLiteral("Sininen"), QStringLiteral("Vihreä"),
+                                  QStringLiteral("Keltainen")};
+        for (int level = 1; level <= 3; ++level) {
+            QList<int> shown;
+            while (player.nextTick()) {
+                if (const QList<int> lit = Player::litLamps(); !lit.isEmpty()) {
+                    QCOMPARE(descriptionOf(f->Napit), colours.at(lit.first()) + QStringLiteral(" palaa"));
+                    shown << lit.first();
+                }
+            }
+            QCOMPARE(shown.size(), level);
+            for (int lamp : shown)
+                Player::clickLamp(lamp);
+            QCOMPARE(descriptionOf(f->Napit), QStringLiteral("Taso %1, painettavana %1.").arg(level + 1));
+        }
+        QCOMPARE(QApplication::focusWidget(), f->Napit);
+
+        QString name, description;
+        run.modals.then([&](QWidget* box) {
+            name = accessible(box, QAccessible::Name);
+            description = accessible(box, QAccessible::Description);
+            ProgramRun::key(Qt::Key_Return);
+        });
+        run.modals.thenClose(); // the hall of fame
+        ProgramRun::type(QStringLiteral("q")); // bound to no lamp: game over
+        QVERIFY(run.modals.done());
+        QCOMPARE(name, QStringLiteral("Game over"));
+        QCOMPARE(description, QStringLiteral("Pisteet: 6"));
     }
 
     void theControlsDialogNamesItsKeys()
@@ -162,7 +313,7 @@ private slots:
         THiScore* hc = FormTopTen->HC;
         compareAll({
             {"title", FormTopTen->ImageHall, "Hall of Fame"},
-            {"name field", hc->EditNimi, "Nimi"},
+            {"name field", hc->EditNimi, "Nimi", "Ennätys: sija 3, pisteet 35"},
             {"ok", hc->ButtonOK, "OK"},
             {"row 1", hc->row(1), "1. Ann 57"},
             {"row 2", hc->row(2), "2. Bo Ek 41"},
@@ -178,6 +329,46 @@ private slots:
             {"new row 3", hc->row(3), "3. Uusi 35"},
             {"row 3 moved down", hc->row(4), "4. 100% Ville 30"},
         });
+    }
+
+    // After OK the keyboard is on the new row; Tab reads on down the list, and the first
+    // character key still closes the window.
+    void theHallOfFameFocusesTheNewRowAndTabReadsTheRows()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.writeFile("hiscrs.kvx", tableFile({{"Ann", 57}, {"Bo Ek", 41}, {"Cid", 30}}));
+        FormTopTen->Prepare(45);
+        bool closed = false;
+        run.modals.then([&](QWidget* window) {
+            ProgramRun::type(QStringLiteral("Uusi"));
+            ProgramRun::key(Qt::Key_Return);
+            QCOMPARE(window->focusWidget(), FormTopTen->HC->row(2));
+            ProgramRun::key(Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), FormTopTen->HC->row(3));
+            QCOMPARE(nameOf(window->focusWidget()), QStringLiteral("3. Bo Ek 41"));
+            ProgramRun::type(QStringLiteral("x"));
+            closed = !window->isVisible();
+        });
+        ShowModal(FormTopTen);
+        QVERIFY(closed);
+    }
+
+    // The home page is a link for the keyboard: Tab reaches it and Enter opens it.
+    void theLinkOpensWithEnter()
+    {
+        ProgramRun run;
+        run.passSplash();
+        run.modals.then([&](QWidget* window) {
+            for (int i = 0; i < 8 && window->focusWidget() != FormAbout->Label2; ++i)
+                ProgramRun::key(Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), FormAbout->Label2);
+            ProgramRun::key(Qt::Key_Return);
+            QVERIFY(window->isVisible()); // Enter on the link is not OK
+            window->close();
+        });
+        FormSparvik->MenuAbout->trigger();
+        QCOMPARE(run.opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
     }
 
     void theAboutBoxAndTheSplashAreNamed()

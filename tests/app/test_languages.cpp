@@ -46,6 +46,7 @@ const QSet<QString> Fixed = {QStringLiteral("Speedy"),
                              QStringLiteral("Memory"),
                              QStringLiteral("Twisted"),
                              QStringLiteral("              ***  Game over  ***"),
+                             QStringLiteral("Game over"), // the caption as a screen reader says it
                              QStringLiteral("Hall of Fame - Speedy"),
                              QStringLiteral("Hall of Fame - Memory"),
                              QStringLiteral("Hall of Fame - Twisted"),
@@ -136,6 +137,17 @@ public:
         static const QRegularExpression withNumber(QStringLiteral("^(.+): \\d+$"));
         if (const auto m = withNumber.match(t); m.hasMatch() && known_.contains(m.captured(1)))
             return;
+        // A catalogue's text with its numbers filled in ("Taso 2, painettavana 2.").
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        for (const QString& known : std::as_const(known_)) {
+            if (!known.contains(placeholder))
+                continue;
+            // escape() puts a backslash before the per cent sign too.
+            const QString pattern = QRegularExpression::escape(known).replace(
+                QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral("(.+)"));
+            if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(t).hasMatch())
+                return;
+        }
         strangers_
             << QStringLiteral("%1 of %2: \"%3\"").arg(QLatin1String(what), where->metaObject()->className(), shown);
     }
@@ -439,6 +451,24 @@ private slots:
             if (!help.contains(plain(caption.remove(u'…'))))
                 missing << caption;
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the help:\n  ") + joined(missing)));
+    }
+
+    // Alt and a letter reaches each of the help viewer's buttons, a letter of its own.
+    void theHelpViewersButtonsHaveAccessKeysOfTheirOwn_data() { everyWindowSpeaksTheLanguageAndFits_data(); }
+    void theHelpViewersButtonsHaveAccessKeysOfTheirOwn()
+    {
+        QFETCH(QString, language);
+        Language::install(language);
+        THelpViewer help;
+        const QList<QPushButton*> buttons = help.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 4);
+        QHash<QKeySequence, QString> taken;
+        for (const QPushButton* button : buttons) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+            QVERIFY2(!taken.contains(key), qPrintable(button->text() + QStringLiteral(" and ") + taken.value(key)));
+            taken.insert(key, button->text());
+        }
     }
 
     // Qt's own texts follow the game's language: the edit menus of a name field and of the

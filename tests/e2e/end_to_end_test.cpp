@@ -40,6 +40,8 @@ void EndToEndTest::cleanup()
 bool EndToEndTest::launch(const QString& language, const std::function<void(const QString& dataFolder)>& before)
 {
     game_ = std::make_unique<GameRun>(display_->name(), language);
+    for (auto variable = gameVariables_.cbegin(); variable != gameVariables_.cend(); ++variable)
+        game_->setVariable(variable.key(), variable.value());
     if (before)
         before(game_->dataFolder());
     return game_->start();

@@ -7,6 +7,7 @@
 #include "x_display.h"
 #include "x_server.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -31,6 +32,8 @@ protected:
     bool passSplash();
     // Both, for the tests that begin where the player does.
     bool launchPastSplash(const QString& language = QStringLiteral("fi")) { return launch(language) && passSplash(); }
+    // A variable of the environment of every game launched from now on.
+    void setGameVariable(const QString& name, const QString& value) { gameVariables_.insert(name, value); }
 
     XDisplay& display() { return *display_; }
     GameRun& game() { return *game_; }
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<GameRun> game_;
     std::unique_ptr<MainWindowOnScreen> mainWindow_;
     std::unique_ptr<ScreenPlayer> player_;
+    QHash<QString, QString> gameVariables_;
 };

@@ -25,6 +25,8 @@ public:
     void setScale(int scale);
     // Before start: the runtime folder of another game, as two games on one desktop share it.
     void shareRuntimeFolder(const GameRun& other);
+    // Before start: a variable of the game's environment (a session bus of the test's own).
+    void setVariable(const QString& name, const QString& value);
     // Before start: the game's address space limited to so many MiB (prlimit --as).
     void limitAddressSpace(int mebibytes);
     bool start();
@@ -44,8 +46,6 @@ public:
     QString output() const;
 
 private:
-    void setVariable(const QString& name, const QString& value);
-
     QTemporaryDir home_;
     QProcess process_;
 };

@@ -3,6 +3,7 @@
 
 #include "deferred_icon_style.h"
 #include "dialog_frame.h"
+#include "focus_cue.h"
 #include "handler_boundary.h"
 #include "help_viewer.h"
 #include "modality.h"
@@ -22,7 +23,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The application takes the style over and deletes it; the analyzer does not see that
     // and reports a leak at the statement after.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-    setStyle(new DeferredIconStyle);
+    // The focus cue innermost, where the base style's own drawing of a focus reaches it.
+    setStyle(new DeferredIconStyle(new FocusCue));
     setErrorReporter([this](const QString& message) { ShowException(message); });
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     // Names the desktop entry, where a Wayland compositor finds the icon and the name.

@@ -12,6 +12,8 @@ class DeferredIconStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

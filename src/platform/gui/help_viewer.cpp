@@ -52,7 +52,7 @@ qint64 covered(const QRect& area, QPoint at, QSize frame)
 THelpViewer::THelpViewer(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       browser_(new HelpBrowser), contents_(new QPushButton(tr("&Sisällys"))), back_(new QPushButton(tr("&Takaisin"))),
-      forward_(new QPushButton(tr("&Eteenpäin"))), close_(new QPushButton(tr("&Sulje")))
+      forward_(new QPushButton(tr("&Eteenpäin"))), close_(new QPushButton(tr("S&ulje")))
 {
     setWindowTitle(caption());
     resize(DesignedSize);

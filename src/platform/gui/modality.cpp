@@ -175,7 +175,7 @@ int ShowModal(QWidget* window, const Placement& placement)
 }
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon, BoxKeys keys,
-               const Placement& placement)
+               const Placement& placement, const BoxSpeech& speech)
 {
     // Without a parent the box is still the main window's dialog, for the window manager.
     CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
@@ -188,6 +188,10 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    if (!speech.name.isEmpty())
+        box.setAccessibleName(speech.name);
+    if (!speech.description.isEmpty())
+        box.setAccessibleDescription(speech.description);
     ShowModal(&box, placement);
     return QMessageBox::Ok;
 }

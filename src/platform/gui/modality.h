@@ -32,7 +32,14 @@ int ShowModal(QWidget* window, const Placement& placement = {});
 // Which keys a message box answers: any, or only those meant for it (see KeyGuard).
 enum class BoxKeys { Any, MeantForIt };
 
+// What a screen reader says of a box instead of its caption, and beside its text; an empty
+// field keeps what the box shows.
+struct BoxSpeech {
+    QString name;
+    QString description;
+};
+
 // A modal message box with one OK button; returns the button pressed.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::Icon icon = QMessageBox::NoIcon, BoxKeys keys = BoxKeys::Any,
-               const Placement& placement = {});
+               const Placement& placement = {}, const BoxSpeech& speech = {});

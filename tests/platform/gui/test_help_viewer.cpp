@@ -232,7 +232,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Escape") << "Escape";
         QTest::newRow("Ctrl+W") << "Ctrl+W";
-        QTest::newRow("close button") << "&Sulje";
+        QTest::newRow("close button") << "S&ulje";
     }
     void escapeCtrlWAndItsCloseButtonCloseTheViewer()
     {
