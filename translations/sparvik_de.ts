@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Rekord: Platz %1, %2 Punkte</translation>
+        <translation>Rekord: Platz %1, Punktzahl %2</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Taso %1, painettavana %2.</source>
-        <translation>Level %1, %2 presses left.</translation>
+        <translation>Level %1, presses left: %2.</translation>
     </message>
     <message>
         <source>Pisteet: %1</source>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Taso %1, painettavana %2.</source>
-        <translation>Nivel %1, quedan %2 pulsaciones.</translation>
+        <translation>Nivel %1, pulsaciones restantes: %2.</translation>
     </message>
     <message>
         <source>Pisteet: %1</source>
@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Récord: puesto %1, %2 puntos</translation>
+        <translation>Récord: puesto %1, puntuación %2</translation>
     </message>
 </context>
 <context>

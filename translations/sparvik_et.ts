@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Rekord: koht %1, punkte %2</translation>
+        <translation>Rekord: koht %1, punktid %2</translation>
     </message>
 </context>
 <context>

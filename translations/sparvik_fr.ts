@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Taso %1, painettavana %2.</source>
-        <translation>Niveau %1, %2 appuis restants.</translation>
+        <translation>Niveau %1, appuis restants&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Pisteet: %1</source>
@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Record&#xa0;: place %1, %2 points</translation>
+        <translation>Record&#xa0;: place %1, score %2</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Taso %1, painettavana %2.</source>
-        <translation>Livello %1, %2 pressioni rimaste.</translation>
+        <translation>Livello %1, ancora da premere: %2.</translation>
     </message>
     <message>
         <source>Pisteet: %1</source>
@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Record: posto %1, %2 punti</translation>
+        <translation>Record: posto %1, punteggio %2</translation>
     </message>
 </context>
 <context>

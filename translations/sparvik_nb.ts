@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&amp;Eteenpäin</source>
-        <translation>&amp;Fram</translation>
+        <translation>&amp;Frem</translation>
     </message>
     <message>
         <source>Ohjetiedostoa %1 ei löydy.</source>

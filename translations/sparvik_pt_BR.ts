@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Taso %1, painettavana %2.</source>
-        <translation>Nível %1, faltam %2 toques.</translation>
+        <translation>Nível %1, toques restantes: %2.</translation>
     </message>
     <message>
         <source>Pisteet: %1</source>
@@ -170,7 +170,7 @@
     <name>TFormTopTen</name>
     <message>
         <source>Ennätys: sija %1, pisteet %2</source>
-        <translation>Recorde: posição %1, %2 pontos</translation>
+        <translation>Recorde: posição %1, pontuação %2</translation>
     </message>
 </context>
 <context>
