@@ -3,6 +3,7 @@
 
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
+#include "dialog_frame.h"
 #include "fonts.h"
 #include "game_mode.h"
 #include "high_score_table.h"
@@ -17,10 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TFormTopTen::TFormTopTen(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+TFormTopTen::TFormTopTen(QWidget* parent) : QDialog(parent, DialogFrame::FixedFlags)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
     setFixedSize(243, 318);

@@ -21,7 +21,8 @@ namespace {
 Modality::Hook hook;
 const char* const CenterProperty = "sparvikScreenCenter";
 
-// Ends the nested loop when its window hides.
+// Ends the nested loop when its window hides; not when the window manager minimises it (a
+// spontaneous hide): the window is still open.
 class HideWatcher : public QObject {
     Q_OBJECT
 
@@ -29,7 +30,7 @@ public:
     HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             loop_.quit();
         return false;
     }
@@ -149,7 +150,7 @@ int ShowModal(QWidget* window, const Placement& placement)
     }
     PlacementKeeper keeper(window, placement);
     if (hook) {
-        window->show();
+        DialogFrame::showModal(window);
         place();
         hook(window);
         window->hide();
@@ -158,7 +159,7 @@ int ShowModal(QWidget* window, const Placement& placement)
         QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         QEventLoop loop;
         HideWatcher watcher(window, loop);
-        window->show();
+        DialogFrame::showModal(window);
         place();
         window->raise();
         window->activateWindow();
@@ -181,8 +182,11 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
     if (keys == BoxKeys::MeantForIt)
         new KeyGuard(&box);
-    // A plain OK, without the stock icon some desktop themes put on dialog buttons.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // A plain OK, without the stock icon and the mnemonic that some desktop themes put on
+    // dialog buttons (GNOME's "&OK").
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon(QIcon());
+    ok->setText(ok->text().remove(QLatin1Char('&')));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     ShowModal(&box, placement);
