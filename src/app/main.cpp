@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "data_folder.h"
+#include "end_signals.h"
 #include "form_sparvik.h"
 #include "form_splash.h"
 #include "forms.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         return 1;
     const StartUpWarmUp warmUp;
     TApplication app(argc, argv);
+    const EndSignals endSignals;
     // Before any window is placed: a second game on the display stands apart from the first.
     const InstanceSlot slot;
     // Chosen once: the game keeps no settings, so every run asks the desktop again.

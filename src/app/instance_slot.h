@@ -9,7 +9,8 @@
 // A place of its own for each game running on one display: the first game keeps the
 // designed places, every further one stands a step right of and below the one before, so
 // that a second game never opens exactly over the first. Held until the game ends; a slot
-// whose game died is taken over.
+// whose game died is taken over. Every window's place stands this slot's offset from its
+// designed place while the slot is held (setPlaceOffset).
 class InstanceSlot {
 public:
     static constexpr int MaxSlots = 8;
@@ -23,10 +24,6 @@ public:
     InstanceSlot& operator=(const InstanceSlot&) = delete;
 
     int index() const { return index_; }
-
-    // How far this game's designed places stand from the design: none in the first slot,
-    // and none before any slot is taken (the tests' games).
-    static QPoint offset();
 
 private:
     std::unique_ptr<QLockFile> lock_;

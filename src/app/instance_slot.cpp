@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instance_slot.h"
 
+#include "form_bounds.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
-
-QPoint currentOffset;
 
 // The display as a file name: ":0" and ":0.0" are one X display; anything else that a
 // display name may hold becomes "_", so it never reaches outside the folder.
@@ -41,15 +41,10 @@ InstanceSlot::InstanceSlot()
             }
         }
     }
-    currentOffset = Step * index_;
+    setPlaceOffset(Step * index_);
 }
 
 InstanceSlot::~InstanceSlot()
 {
-    currentOffset = {};
-}
-
-QPoint InstanceSlot::offset()
-{
-    return currentOffset;
+    setPlaceOffset({});
 }
