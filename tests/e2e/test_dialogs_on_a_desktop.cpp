@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <utility>
@@ -207,6 +208,15 @@ private slots:
         GameRun game(display().name(), QStringLiteral("fi"));
         game.setDesktop(windowManager.desktop());
         QVERIFY(game.start());
+        // The fixture's screenshot comes after this game and its window manager have ended.
+        const auto shot = qScopeGuard([&] {
+            if (!QTest::currentTestFailed())
+                return;
+            QDir().mkpath(QStringLiteral(SPARVIK_E2E_SHOTS));
+            const QString file = QStringLiteral(SPARVIK_E2E_SHOTS "/dialogs-on-%1.png").arg(windowManager.desktop());
+            if (display().grabScreen().save(file))
+                qInfo().noquote() << "screenshot:" << file << "\nthe game's output:\n" << game.output();
+        });
         QVERIFY(framedMainWindow());
         std::optional<QRect> mainFrame = settledFrame(MainCaption);
         QVERIFY(mainFrame);
