@@ -69,17 +69,30 @@ class KeptInSight : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit KeptInSight(QWidget* window) : QObject(window), window_(window)
     {
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::WindowStateChange && window->isModal() && window->isMinimized())
-            QTimer::singleShot(0, window, [window] {
-                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-                window->activateWindow();
-            });
+        // Restored once the state change has been handled, not from inside its handling.
+        restore_.setSingleShot(true);
+        restore_.setInterval(0);
+        connect(&restore_, &QTimer::timeout, this, &KeptInSight::restore);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && window_->isModal() && window_->isMinimized())
+            restore_.start();
         return false;
     }
+
+private:
+    void restore()
+    {
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->activateWindow();
+    }
+
+    QWidget* window_;
+    QTimer restore_;
 };
 
 } // namespace
@@ -107,7 +120,7 @@ int DialogFrame::widthForCaption(const QString& caption)
 void DialogFrame::showModal(QWidget* window)
 {
     if (!window->findChild<KeptInSight*>(QString(), Qt::FindDirectChildrenOnly))
-        window->installEventFilter(new KeptInSight(window));
+        new KeptInSight(window);
     // Other platforms may offer the interface too (the offscreen one does), without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
