@@ -106,7 +106,7 @@ protected:
     {
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            if (const int needed = DialogFrame::widthForCaption(windowTitle()); isVisible() && width() < needed)
+            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
                 setFixedWidth(needed);
         return result;
     }
@@ -189,6 +189,9 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     ok->setText(ok->text().remove(QLatin1Char('&')));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Sized now, caption and all, so that it is placed for the size it shows at.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &layout);
     ShowModal(&box, placement);
     return QMessageBox::Ok;
 }
