@@ -62,7 +62,7 @@ FUZZ_TMPDIR := $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 
 fuzz: deps-check
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DSPARVIK_SANITIZE=ON -DSPARVIK_BUILD_FUZZER=ON -DSPARVIK_BUILD_TESTS=OFF
+	  -DSPARVIK_SANITIZE=ON -DSPARVIK_BUILD_FUZZER=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_table_reader
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(SANITIZER_ENV) TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_DIR)/bin/fuzz_table_reader -max_len=4096 \

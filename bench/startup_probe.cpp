@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of a program under an X server, read from the server: from just before the
 // process is spawned to the MapNotify of its window, and on to the first drawing into it
-// (the Damage extension), when the player sees the picture. Runs the game and the bare Qt
-// window in turns, so a busy moment of the machine falls on both alike.
+// (the Damage extension), when the player sees the picture. The game starts in two ways, as
+// a player meets it: its first start, into an empty data folder that it fills, and a later
+// one, into a filled folder. Both are set against one bare Qt window, started in the same
+// rounds in turns, so a busy moment of the machine falls on all three alike.
 //
-//   bench_startup_probe RUNS GAME BARE   (in the game's data folder, with DISPLAY set)
+//   bench_startup_probe RUNS GAME BARE DATA   (with DISPLAY set; DATA: a folder for the
+//                                             game's data folders)
 #include "support/figure.h"
 #include "support/samples.h"
 
@@ -21,7 +24,9 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -79,16 +84,25 @@ public:
     ~MapWatch() { xcb_disconnect(x_); }
 
     // From the spawn of the program to the mapping of its first window (of splash type when
-    // asked), and to the first drawing into that window.
-    StartUp startUp(const char* program, bool splash)
+    // asked), and to the first drawing into that window; the program's XDG_DATA_HOME is
+    // dataHome where one is given.
+    StartUp startUp(const char* program, bool splash, const std::string& dataHome = {})
     {
+        const std::string dataVariable = "XDG_DATA_HOME=" + dataHome;
+        std::vector<char*> environment;
+        for (char** variable = environ; *variable; ++variable)
+            if (dataHome.empty() || std::strncmp(*variable, "XDG_DATA_HOME=", 14) != 0)
+                environment.push_back(*variable);
+        if (!dataHome.empty())
+            environment.push_back(const_cast<char*>(dataVariable.c_str()));
+        environment.push_back(nullptr);
+        char* args[] = {const_cast<char*>(program), nullptr};
         const auto start = std::chrono::steady_clock::now();
         const auto since = [start] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
-        char* args[] = {const_cast<char*>(program), nullptr};
         pid_t child;
-        if (posix_spawn(&child, program, nullptr, nullptr, args, environ) != 0)
+        if (posix_spawn(&child, program, nullptr, nullptr, args, environment.data()) != 0)
             throw std::runtime_error(std::string("cannot start ") + program);
         StartUp times{-1, -1};
         xcb_window_t shown = XCB_NONE;
@@ -149,51 +163,85 @@ std::string times(double ratio)
     return text;
 }
 
+// A fresh, empty folder for one first start of the game.
+std::string emptyFolder(const std::string& parent, int number)
+{
+    const std::string folder = parent + "/first-" + std::to_string(number);
+    if (::mkdir(folder.c_str(), 0700) != 0)
+        throw std::runtime_error("cannot make " + folder);
+    return folder;
+}
+
+struct Starts {
+    Samples mapped, painted;
+
+    void add(const StartUp& times)
+    {
+        mapped.add(times.mappedMs);
+        painted.add(times.paintedMs);
+    }
+};
+
+// The game's start against the bare window's, to the splash mapped and painted.
+void printRatio(const char* what, const std::string& count, const Starts& game, const Starts& bare)
+{
+    const double painted = game.painted.median() / bare.painted.median();
+    const double mapped = game.mapped.median() / bare.mapped.median();
+    Figure{std::string("start-up to splash painted, ") + what + " / bare Qt window" + count, "<= 1.6 x (stretch 1.3)",
+           times(painted), "-", painted <= 1.6}
+        .print();
+    Figure{std::string("start-up to splash mapped, ") + what + " / bare Qt window" + count, "<= 1.6 x", times(mapped),
+           "-", mapped <= 1.6}
+        .print();
+}
+
+void printTimes(const char* what, const char* role, const Starts& starts)
+{
+    Figure{std::string("  ") + what + ", painted", role, millisecondsText(starts.painted.median()), "-", true}.print();
+    Figure{std::string("  ") + what + ", mapped", role, millisecondsText(starts.mapped.median()), "-", true}.print();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS GAME BARE\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS GAME BARE DATA\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const char* game = argv[2];
+    const char* bare = argv[3];
+    const std::string data = argv[4];
     try {
         MapWatch watch;
-        Samples gameMapped, gamePainted, bareMapped, barePainted;
+        // Filled by the game's first start in it, a warm-up.
+        const std::string filled = data + "/filled";
+        if (::mkdir(filled.c_str(), 0700) != 0)
+            throw std::runtime_error("cannot make " + filled);
+        Starts first, later, window;
         for (int i = 0; i < WarmUps + runs; ++i) {
-            // Alternate the order too, so neither always runs on the other's warm caches.
-            const bool gameFirst = i % 2 == 0;
-            StartUp g, b;
-            if (gameFirst) {
-                g = watch.startUp(argv[2], true);
-                b = watch.startUp(argv[3], false);
-            } else {
-                b = watch.startUp(argv[3], false);
-                g = watch.startUp(argv[2], true);
+            // The order turns too, so that none always runs on another's warm caches.
+            StartUp times[3];
+            for (int turn = 0; turn < 3; ++turn) {
+                switch ((i + turn) % 3) {
+                case 0: times[0] = watch.startUp(game, true, emptyFolder(data, i)); break;
+                case 1: times[1] = watch.startUp(game, true, filled); break;
+                case 2: times[2] = watch.startUp(bare, false); break;
+                }
             }
             if (i >= WarmUps) {
-                gameMapped.add(g.mappedMs);
-                gamePainted.add(g.paintedMs);
-                bareMapped.add(b.mappedMs);
-                barePainted.add(b.paintedMs);
+                first.add(times[0]);
+                later.add(times[1]);
+                window.add(times[2]);
             }
         }
-        const std::string count = " (" + std::to_string(runs) + " starts)";
-        const double painted = gamePainted.median() / barePainted.median();
-        const double mapped = gameMapped.median() / bareMapped.median();
-        Figure{"start-up to splash painted, game / bare Qt window" + count, "<= 1.6 x (stretch 1.3)", times(painted),
-               "-", painted <= 1.6}
-            .print();
-        Figure{"  splash painted" + count, "(game)", millisecondsText(gamePainted.median()), "-", true}.print();
-        Figure{"  bare Qt window painted" + count, "(yardstick)", millisecondsText(barePainted.median()), "-", true}
-            .print();
-        Figure{"start-up to splash mapped, game / bare Qt window" + count, "<= 1.6 x", times(mapped), "-",
-               mapped <= 1.6}
-            .print();
-        Figure{"  splash mapped" + count, "(game)", millisecondsText(gameMapped.median()), "-", true}.print();
-        Figure{"  bare Qt window mapped" + count, "(yardstick)", millisecondsText(bareMapped.median()), "-", true}
-            .print();
+        const std::string count = " (" + std::to_string(runs) + " starts each)";
+        printRatio("first start", count, first, window);
+        printRatio("later start", count, later, window);
+        printTimes("first start, empty data folder", "(game)", first);
+        printTimes("later start, filled data folder", "(game)", later);
+        printTimes("bare Qt window", "(yardstick)", window);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "start-up: %s\n", e.what());
         return 1;

@@ -197,6 +197,57 @@
     </message>
 </context>
 <context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei ole.</source>
+        <translation>Kan ikke afspille %1: filen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
+        <translation>Kan ikke afspille %1: det er en mappe.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
+        <translation>Kan ikke afspille %1: det er ikke en lydfil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
+        <translation>Kan ikke afspille %1: filen kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
+        <translation>Kan ikke afspille %1: den er større end 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
+        <translation>Kan ikke afspille %1: det er ikke en WAV-fil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
+        <translation>Kan ikke afspille %1: lyden er ikke almindelig PCM-lyd.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
+        <translation>Kan ikke afspille %1: beskrivelsen af lydformatet er beskadiget.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siitä puuttuu äänimuodon kuvaus.</source>
+        <translation>Kan ikke afspille %1: beskrivelsen af lydformatet mangler.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
+        <translation>Kan ikke afspille %1: den indeholder ingen lyd.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
+        <translation>Kan ikke afspille lyd: ingen lydfil er angivet.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>
+        <translation>Kan ikke afspille lyd: medieafspilleren er ikke åben.</translation>
+    </message>
+</context>
+<context>
     <name>TPeliNappi</name>
     <message>
         <source>Punainen nappi</source>

@@ -197,6 +197,57 @@
     </message>
 </context>
 <context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei ole.</source>
+        <translation>Faili %1 ei saa esitada: seda pole olemas.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
+        <translation>Faili %1 ei saa esitada: see on kaust.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
+        <translation>Faili %1 ei saa esitada: see pole helifail.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
+        <translation>Faili %1 ei saa esitada: seda ei saa lugeda.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
+        <translation>Faili %1 ei saa esitada: see on suurem kui 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
+        <translation>Faili %1 ei saa esitada: see pole WAV-fail.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
+        <translation>Faili %1 ei saa esitada: selle heli pole tavaline PCM-heli.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
+        <translation>Faili %1 ei saa esitada: selle helivormingu kirjeldus on rikutud.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siitä puuttuu äänimuodon kuvaus.</source>
+        <translation>Faili %1 ei saa esitada: sellest puudub helivormingu kirjeldus.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
+        <translation>Faili %1 ei saa esitada: selles pole heli.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
+        <translation>Heli ei saa esitada: helifaili pole määratud.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>
+        <translation>Heli ei saa esitada: mängija pole avatud.</translation>
+    </message>
+</context>
+<context>
     <name>TPeliNappi</name>
     <message>
         <source>Punainen nappi</source>

@@ -197,6 +197,57 @@
     </message>
 </context>
 <context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei ole.</source>
+        <translation>Kan ikke spille av %1: filen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
+        <translation>Kan ikke spille av %1: det er en mappe.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
+        <translation>Kan ikke spille av %1: det er ikke en lydfil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
+        <translation>Kan ikke spille av %1: filen kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
+        <translation>Kan ikke spille av %1: den er større enn 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
+        <translation>Kan ikke spille av %1: det er ikke en WAV-fil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
+        <translation>Kan ikke spille av %1: lyden er ikke vanlig PCM-lyd.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
+        <translation>Kan ikke spille av %1: beskrivelsen av lydformatet er skadet.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siitä puuttuu äänimuodon kuvaus.</source>
+        <translation>Kan ikke spille av %1: beskrivelsen av lydformatet mangler.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
+        <translation>Kan ikke spille av %1: den inneholder ingen lyd.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
+        <translation>Kan ikke spille av lyd: ingen lydfil er angitt.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>
+        <translation>Kan ikke spille av lyd: mediespilleren er ikke åpen.</translation>
+    </message>
+</context>
+<context>
     <name>TPeliNappi</name>
     <message>
         <source>Punainen nappi</source>

@@ -197,6 +197,57 @@
     </message>
 </context>
 <context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei ole.</source>
+        <translation>Kan %1 niet afspelen: het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
+        <translation>Kan %1 niet afspelen: het is een map.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
+        <translation>Kan %1 niet afspelen: het is geen geluidsbestand.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
+        <translation>Kan %1 niet afspelen: het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
+        <translation>Kan %1 niet afspelen: het is groter dan 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
+        <translation>Kan %1 niet afspelen: het is geen WAV-bestand.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
+        <translation>Kan %1 niet afspelen: het geluid is geen gewone PCM-audio.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
+        <translation>Kan %1 niet afspelen: de beschrijving van het geluidsformaat is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siitä puuttuu äänimuodon kuvaus.</source>
+        <translation>Kan %1 niet afspelen: de beschrijving van het geluidsformaat ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
+        <translation>Kan %1 niet afspelen: het bevat geen geluid.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
+        <translation>Kan geen geluid afspelen: er is geen geluidsbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>
+        <translation>Kan geen geluid afspelen: de mediaspeler is niet geopend.</translation>
+    </message>
+</context>
+<context>
     <name>TPeliNappi</name>
     <message>
         <source>Punainen nappi</source>

@@ -197,6 +197,57 @@
     </message>
 </context>
 <context>
+    <name>TMediaPlayer</name>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei ole.</source>
+        <translation>Kan inte spela upp %1: filen finns inte.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on kansio.</source>
+        <translation>Kan inte spela upp %1: det är en mapp.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole äänitiedosto.</source>
+        <translation>Kan inte spela upp %1: det är inte en ljudfil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sitä ei voi lukea.</source>
+        <translation>Kan inte spela upp %1: filen kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se on suurempi kuin 16 MiB.</source>
+        <translation>Kan inte spela upp %1: den är större än 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.</source>
+        <translation>Kan inte spela upp %1: det är inte en WAV-fil.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen ääni ei ole tavallista PCM-ääntä.</source>
+        <translation>Kan inte spela upp %1: ljudet är inte vanligt PCM-ljud.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: sen äänimuodon kuvaus on vaurioitunut.</source>
+        <translation>Kan inte spela upp %1: beskrivningen av ljudformatet är skadad.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siitä puuttuu äänimuodon kuvaus.</source>
+        <translation>Kan inte spela upp %1: beskrivningen av ljudformatet saknas.</translation>
+    </message>
+    <message>
+        <source>Tiedostoa %1 ei voi soittaa: siinä ei ole ääntä.</source>
+        <translation>Kan inte spela upp %1: den innehåller inget ljud.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: äänitiedostoa ei ole nimetty.</source>
+        <translation>Kan inte spela upp ljud: ingen ljudfil är angiven.</translation>
+    </message>
+    <message>
+        <source>Ääntä ei voi soittaa: soitinta ei ole avattu.</source>
+        <translation>Kan inte spela upp ljud: mediaspelaren är inte öppen.</translation>
+    </message>
+</context>
+<context>
     <name>TPeliNappi</name>
     <message>
         <source>Punainen nappi</source>

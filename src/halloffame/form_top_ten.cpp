@@ -89,12 +89,12 @@ void TFormTopTen::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Keys the name field or the OK button passed on (Esc among them) never close the
-    // window, nor do keys without a character or Alt combinations. A hidden control may
+    // window, nor do keys without a character (command chords among them). A hidden control may
     // still be remembered as the focus (after an error box), but the window has the keys.
     const QWidget* focus = focusWidget();
     const bool windowHasFocus = !focus || focus == this || !focus->isVisible();
     std::optional<QChar> key = typedCharacter(*event);
-    if (!windowHasFocus || !key || (event->modifiers() & Qt::AltModifier)) {
+    if (!windowHasFocus || !key) {
         event->ignore();
         return;
     }

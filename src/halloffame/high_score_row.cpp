@@ -4,26 +4,60 @@
 #include "fonts.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
 const QColor CellColor(0, 102, 204);
+// Between a name cut short and the score beside it.
+constexpr int NameGap = 4;
 
-// A fixed-size cell: white text on blue, drawn as plain text (a name is never markup).
-QLabel* makeCell(QWidget* parent, const QRect& geometry, Qt::Alignment alignment)
-{
-    auto* cell = new QLabel(parent);
-    cell->setGeometry(geometry);
-    cell->setTextFormat(Qt::PlainText);
-    cell->setAlignment(alignment | Qt::AlignTop);
-    cell->setFont(defaultFont());
-    cell->setAutoFillBackground(true);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, CellColor);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    cell->setPalette(palette);
-    return cell;
-}
+// A fixed-size cell: white text on blue, drawn as plain text (a name is never markup), on a
+// baseline low enough that the marks over the code page's capitals (Å, É, Ä) stand inside
+// the row. A text wider than the cell less its gap ends with "…" after a whole letter; the
+// cell's text stays whole.
+class RowCell : public QLabel {
+    Q_OBJECT
+
+public:
+    RowCell(QWidget* parent, const QRect& geometry, Qt::Alignment alignment, int gap)
+        : QLabel(parent), alignment_(alignment), gap_(gap)
+    {
+        setGeometry(geometry);
+        setTextFormat(Qt::PlainText);
+        setFont(defaultFont());
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, CellColor);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics = fontMetrics();
+        const QString shown = metrics.elidedText(text(), Qt::ElideRight, width() - gap_);
+        const int x = alignment_ & Qt::AlignHCenter ? (width() - metrics.horizontalAdvance(shown)) / 2 : 0;
+        painter.drawText(QPoint(x, baseline(metrics)), shown);
+    }
+
+private:
+    // A pixel of air over the tallest mark, so that no mark meets the row's frame, or the
+    // line's own top where that is lower; the row has room below for the descenders.
+    static int baseline(const QFontMetrics& metrics)
+    {
+        int top = 0;
+        for (const QChar capital : QStringLiteral("ÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŠŽŸ"))
+            top = std::max(top, -metrics.boundingRect(capital).top());
+        return std::max(metrics.ascent(), top + 1);
+    }
+
+    Qt::Alignment alignment_;
+    int gap_;
+};
 
 } // namespace
 
@@ -32,6 +66,8 @@ THC::THC(QWidget* owner) : TPanel(owner)
     SetBorderStyle(TBorderStyle::bsSingle);
     SetBevelInner(TBevelCut::bvLowered);
     resize(160, 17);
-    FNimi = makeCell(clientArea(), QRect(0, 0, 130, 17), Qt::AlignLeft);
-    FTulos = makeCell(clientArea(), QRect(130, 0, 30, 17), Qt::AlignHCenter);
+    FNimi = new RowCell(clientArea(), QRect(0, 0, 130, 17), Qt::AlignLeft, NameGap);
+    FTulos = new RowCell(clientArea(), QRect(130, 0, 30, 17), Qt::AlignHCenter, 0);
 }
+
+#include "high_score_row.moc"

@@ -5,8 +5,10 @@
 
 // Keeps a name field to what a table file can hold: no "|" (the field separator), no
 // control character (CR, LF, Ctrl-Z, Tab and the like) and nothing outside the file's code
-// page. A refused character that is typed does nothing, and neither does Alt with a key;
-// pasted text loses refused characters and keeps the rest.
+// page. A letter outside it becomes its nearest letter inside it as it is typed or pasted
+// (ł → l, č → c, ő → ö), so the field shows what will be stored. A character with no near
+// letter that is typed does nothing, and neither does a command chord (Alt, Super or Hyper
+// with a key); pasted text loses such characters and keeps the rest.
 class NameValidator : public QValidator {
     Q_OBJECT
 

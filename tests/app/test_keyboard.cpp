@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(FormSparvik->Napit->Tag, 0);
     }
 
-    // Under X11 Delete types "\x7f", which the game takes as no character.
+    // Under X11 Delete types "\x7f", which the game takes as no character; Super and Hyper
+    // with a letter (Qt's Meta) are the desktop's and type none either.
     void aKeyEndsTheGameExactlyWhenItTypesACharacter_data()
     {
         // clang-format off
@@ -89,6 +90,7 @@ private slots:
         QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier) << false;
         QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
         QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << false;
+        QTest::newRow("Super+B or Hyper+B") << int(Qt::Key_B) << int(Qt::MetaModifier) << false;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
         QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << true;

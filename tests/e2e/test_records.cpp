@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -129,6 +130,26 @@ private slots:
         QVERIFY(launchPastSplash());
         QCOMPARE(::kill(pid_t(game().processId()), SIGTERM), 0);
         QVERIFY2(game().waitForExit(10000), qPrintable(game().output()));
+    }
+
+    // A Polish player's name at the Polish layout, AltGr for ł and ż as on their keyboard,
+    // a Super chord among the keys: the field writes the letters the file can hold.
+    void aPolishNameKeepsItsLettersAsTheFileCanHoldThem()
+    {
+        const QString speedy = QStringLiteral("Hall of Fame - Speedy");
+        QVERIFY(display().setKeyboardLayout(QStringLiteral("pl")));
+        const auto finnishAgain = qScopeGuard([&] { display().setKeyboardLayout(QStringLiteral("fi")); });
+        QVERIFY(launchPastSplash());
+        QVERIFY(player().newGame());
+        for (int presses = 0; presses < 2; ++presses)
+            QVERIFY(player().pressNextLamp() >= 0);
+        QVERIFY(display().key(QStringLiteral("q")));
+        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
+        QVERIFY(player().see(speedy));
+        QVERIFY(display().key(QStringLiteral("shift+p a w e ISO_Level3_Shift+l space super+s "
+                                             "shift+ISO_Level3_Shift+z a k Return Escape")));
+        QVERIFY(display().waitForWindowGone(speedy));
+        QVERIFY(tableStartsWith(game().readFile(QStringLiteral("hiscrs.kvx")), "Pawel Zak|2"));
     }
 };
 

@@ -23,8 +23,8 @@ private slots:
         // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("report");
-        QTest::newRow("claps.wav missing") << "missing" << "Cannot play %1: the file does not exist.";
-        QTest::newRow("claps.wav no wave") << "damaged" << "Cannot play %1: it is not a wave file.";
+        QTest::newRow("claps.wav missing") << "missing" << "Tiedostoa %1 ei voi soittaa: sitä ei ole.";
+        QTest::newRow("claps.wav no wave") << "damaged" << "Tiedostoa %1 ei voi soittaa: se ei ole WAV-tiedosto.";
         QTest::newRow("no sound device") << "no device" << "";
         // clang-format on
     }

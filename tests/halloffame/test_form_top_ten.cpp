@@ -143,6 +143,7 @@ private slots:
                 press(window, silent);
             press(window, Qt::Key_Delete, Qt::KeypadModifier);
             press(window, Qt::Key_A, Qt::AltModifier);
+            press(window, Qt::Key_A, Qt::MetaModifier);
             QVERIFY(window->isVisible());
             press(window, Qt::Key(key));
             QVERIFY(!window->isVisible());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ansi_codec.h"
 #include "high_score_row.h"
 #include "high_score_table.h"
 #include "support/error_of.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -46,6 +48,43 @@ QStringList rowsOf(const THiScore& table)
 }
 
 const QStringList Standard = standardRows();
+
+// The pixels of a cell that its white text covers, by their red: the cell is blue.
+QRect inkRect(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) > 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The name's cell of a row as the screen shows it: within the row's frame.
+QImage nameInSight(THC& row)
+{
+    const QImage image = row.grab().toImage();
+    const QWidget* client = row.FNimi->parentWidget();
+    const QRect cell(client->mapTo(&row, row.FNimi->geometry().intersected(client->rect()).topLeft()),
+                     row.FNimi->geometry().intersected(client->rect()).size());
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect((QPointF(cell.topLeft()) * ratio).toPoint(), (QSizeF(cell.size()) * ratio).toSize()));
+}
+
+// A letter as X11 sends it under a national layout: the key code of its upper-case form,
+// its text, and the modifiers of its level. Polish letters beyond ASCII lie on AltGr's level
+// (Qt's group switch), Czech capitals of the number row come with Caps Lock and no Shift.
+void typeUnderLayout(QWidget* field, const QString& layout, const QString& text)
+{
+    const QString altGr = layout == "pl" ? QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ") : QString();
+    const QString capsLock = layout == "cs" ? QString::fromUtf8("ĚŠČŘŽÝÁÍÉ") : QString();
+    for (const QChar c : text) {
+        Qt::KeyboardModifiers modifiers = c.isUpper() && !capsLock.contains(c) ? Qt::ShiftModifier : Qt::NoModifier;
+        if (altGr.contains(c))
+            modifiers |= Qt::GroupSwitchModifier;
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), modifiers);
+    }
+}
 
 } // namespace
 
@@ -171,6 +210,57 @@ private slots:
         QCOMPARE(table->EditNimi->text(), QStringLiteral("Cid"));
     }
 
+    // The rows draw whole letters where the design puts them: the marks over capitals and
+    // the tails below the line, exactly as the same text drawn with room around it; a name
+    // too long for its row ends with "…" after a whole letter, clear of the score.
+    void theRowsDrawWholeLetters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("marks over capitals") << QString::fromUtf8("ÅÉÄ");
+        QTest::newRow("marks and tails") << QString::fromUtf8("Åke Öjy");
+    }
+    void theRowsDrawWholeLetters()
+    {
+        QFETCH(QString, name);
+        THC* const row = table->row(1);
+        row->FNimi->setText(name);
+        row->FTulos->setText("99");
+        const QImage shown = nameInSight(*row);
+        QImage roomy(QSize(200, 60) * qApp->devicePixelRatio(), QImage::Format_RGB32);
+        roomy.setDevicePixelRatio(qApp->devicePixelRatio());
+        roomy.fill(Qt::black);
+        {
+            QPainter painter(&roomy);
+            painter.setFont(row->FNimi->font());
+            painter.setPen(Qt::white);
+            painter.drawText(QPoint(10, 30), name);
+        }
+        const QRect drawn = inkRect(shown);
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn.height(), inkRect(roomy).height());
+        // No mark meets the frame above the row.
+        QCOMPARE_GT(drawn.top(), 0);
+    }
+
+    void aLongNameEndsWithAnEllipsisClearOfTheScore()
+    {
+        const QString name = QString::fromUtf8("Wolfgang Amadeus Mozartin Äänekoski");
+        load(Standard);
+        table->BeginEntry(1, 99);
+        table->EditNimi->setText(name);
+        clickOK();
+        THC* const row = table->row(1);
+        QCOMPARE(row->FNimi->text(), name);
+        QVERIFY(dir->read("t.kvx").startsWith(toAnsi(name) + "|99\r\n"));
+        const QFontMetrics metrics = row->FNimi->fontMetrics();
+        // The ink ends short of the score's cell by a gap.
+        const QRect drawn = inkRect(nameInSight(*row));
+        QCOMPARE_LE(drawn.right(), int((row->FNimi->width() - 4) * qApp->devicePixelRatio()));
+        QCOMPARE_GE(
+            drawn.right(),
+            int((row->FNimi->width() - 4 - metrics.horizontalAdvance(QChar(0x2026)) - 8) * qApp->devicePixelRatio()));
+    }
+
     void anEmptyNameIsSavedAsALineBeginningWithTheSeparator()
     {
         load(Standard);
@@ -201,10 +291,11 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("name");
         QTest::newRow("typed separator") << "A|B" << "" << "AB";
-        QTest::newRow("typed outside the code page") << QString::fromUtf8("ŁA€") << "" << QString::fromUtf8("A€");
+        QTest::newRow("typed outside the code page") << QString::fromUtf8("ŁA€Ωπ") << "" << QString::fromUtf8("LA€");
         QTest::newRow("pasted separator and controls")
             << "" << "X|Y\tZ\r\nW\x1a\x01\x7f\u0085." << "XYZW.";
-        QTest::newRow("pasted outside the code page") << "" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód");
+        QTest::newRow("pasted outside the code page")
+            << "" << QString::fromUtf8("Łódź Ĳssel Coŀlell Nguyễn Ǘ Пётр 😀") << QString::fromUtf8("Lódz IJssel Col·lell Nguyên Ü  ");
         QTest::newRow("pasted into the middle") << "Ann" << "|x|" << "Annx";
         // clang-format on
     }
@@ -222,6 +313,39 @@ private slots:
         QCOMPARE(table->EditNimi->text(), name);
         clickOK();
         QCOMPARE(dir->read("t.kvx"), tableFile(QStringList{name + "|99"} + Standard.mid(0, 9)));
+    }
+
+    // The field shows what the file will hold: a letter outside the code page becomes its
+    // nearest letter inside it as it is typed, one that is inside stays as typed.
+    void aNameTypedUnderANationalLayoutKeepsItsLetters_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("pl") << "pl" << QString::fromUtf8("Paweł Żak") << QByteArray("Pawel Zak");
+        QTest::newRow("pl, every letter") << "pl" << QString::fromUtf8("ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ")
+                                          << QByteArray("aceln\xF3szz ACELN\xD3SZZ");
+        QTest::newRow("cs") << "cs" << QString::fromUtf8("Čeněk Růžička") << QByteArray("Cenek Ru\x9Eicka");
+        QTest::newRow("cs, letters inside the code page") << "cs" << QString::fromUtf8("Antonín Dvořák")
+                                                          << QByteArray("Anton\xEDn Dvor\xE1k");
+        QTest::newRow("hu") << "hu" << QString::fromUtf8("Erdős Űrhajós") << QByteArray("Erd\xF6s \xDCrhaj\xF3s");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Jürgen Groß") << QByteArray("J\xFCrgen Gro\xDF");
+        // clang-format on
+    }
+    void aNameTypedUnderANationalLayoutKeepsItsLetters()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        load(Standard);
+        table->BeginEntry(1, 99);
+        table->EditNimi->clear();
+        table->EditNimi->setFocus();
+        typeUnderLayout(table->EditNimi, layout, typed);
+        QCOMPARE(table->EditNimi->text(), fromAnsi(stored));
+        clickOK();
+        QVERIFY(dir->read("t.kvx").startsWith(stored + "|99\r\n"));
     }
 
     void aRefusedKeyLeavesASelectedNameAsItWas()
@@ -606,17 +730,28 @@ private slots:
         QCOMPARE(dir->entries(), QStringList{"t.kvx"});
     }
 
-    // Alt with a key is the menu's: it types nothing, though X11 gives it the key's text.
-    void altCombinationsTypeNothingInTheName()
+    // Alt with a key is the menu's, Super and Hyper with a key the desktop's (X11 reports
+    // either as Meta): they type nothing, though X11 gives them the key's text.
+    void commandChordsTypeNothingInTheName_data()
     {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Super or Hyper") << int(Qt::MetaModifier);
+    }
+    void commandChordsTypeNothingInTheName()
+    {
+        QFETCH(int, modifier);
+        const auto chord = Qt::KeyboardModifiers(modifier);
         load(Standard);
         table->BeginEntry(1, 99);
         table->EditNimi->setText("Ann");
         table->EditNimi->setFocus();
-        Keyboard::key(table->EditNimi, Qt::Key_A, Qt::AltModifier);
-        Keyboard::key(table->EditNimi, Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
-        Keyboard::key(table->EditNimi, Qt::Key_1, Qt::AltModifier);
-        Keyboard::key(table->EditNimi, Qt::Key_Space, Qt::AltModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_A, chord);
+        Keyboard::key(table->EditNimi, Qt::Key_N, chord | Qt::ShiftModifier);
+        Keyboard::key(table->EditNimi, Qt::Key_1, chord);
+        Keyboard::key(table->EditNimi, Qt::Key_Space, chord);
+        QTest::sendKeyEvent(QTest::Click, table->EditNimi, Qt::Key(0x141), QString::fromUtf8("ł"),
+                            chord | Qt::GroupSwitchModifier);
         QCOMPARE(table->EditNimi->text(), QStringLiteral("Ann"));
         type("e");
         clickOK();

@@ -51,7 +51,7 @@ export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 
 # A game's command lives in /usr/games.
 override_dh_auto_configure:
-	dh_auto_configure -- -DSPARVIK_BUILD_TESTS=OFF -DCMAKE_INSTALL_BINDIR=games
+	dh_auto_configure -- -DBUILD_TESTING=OFF -DCMAKE_INSTALL_BINDIR=games
 END
 chmod +x "$tree/debian/rules"
 {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit in folders of different names and depths, with SOURCE_DATE_EPOCH
-# set, must install byte-identical trees (contents, file types and modes). Arguments: the
-# source tree, a scratch folder, and the number of build jobs.
+# set, must install byte-identical trees (contents, file types and modes); built without
+# BUILD_TESTING, as packagers build, they register no test. Arguments: the source tree, a
+# scratch folder, and the number of build jobs.
 set -eu
 . "$(dirname "$0")/last_commit.sh"
 
@@ -10,9 +11,10 @@ set -eu
 build_and_install() {
   tree="$1"
   extract_commit "$tree/src"
-  cmake -S "$tree/src" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DSPARVIK_BUILD_TESTS=OFF \
+  cmake -S "$tree/src" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr > "$tree/configure.log"
   cmake --build "$tree/build" -j "$jobs" > "$tree/build.log" || { cat "$tree/build.log"; exit 1; }
+  (cd "$tree/build" && ctest -N) | grep -qx 'Total Tests: 0' || { echo "FAIL: tests registered without BUILD_TESTING"; exit 1; }
   DESTDIR="$tree/root" cmake --install "$tree/build" > "$tree/install.log"
 }
 

@@ -8,8 +8,9 @@
 
 // A media player on the wave-audio device: Open readies the file named by
 // FileName, Play starts it and returns at once. A file that cannot be played raises
-// EMCIDeviceError at Open, as does one too large to hold while it plays. Without a sound
-// device the player works but stays silent.
+// EMCIDeviceError at Open with its cause in the player's language, as does one too large to
+// hold while it plays; a FIFO or a device is refused without being waited on. Without a
+// sound device the player works but stays silent.
 class TMediaPlayer : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_browser.h"
 
+#include "help_check.h"
+
 void HelpBrowser::setChecked(const QUrl& file, const QString& html)
 {
     file_ = file;
@@ -11,7 +13,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     if (type == QTextDocument::HtmlResource && isCheckedFile(name))
         return html_;
-    return {};
+    return HelpCheck::emptyResource(type);
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

@@ -6,7 +6,8 @@
 
 // The help viewer's page: shows only the text that the viewer checked, whatever asks for
 // the page again (a link, Back, Forward, Contents, a reload for a new theme), and reads
-// nothing else from the disk: no other file, no picture, no style sheet.
+// nothing else from the disk: no other file, no picture, no style sheet. Whatever else the
+// page asks for is empty.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 

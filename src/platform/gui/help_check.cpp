@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_check.h"
 
+#include <QImage>
 #include <QList>
-
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -357,14 +357,40 @@ bool layoutBounded(const QTextDocument& document)
     return true;
 }
 
+// Built to be checked, so it reads nothing: a style sheet it links to is empty.
+class CheckedDocument : public QTextDocument {
+    Q_OBJECT
+
+protected:
+    QVariant loadResource(int type, const QUrl&) override { return HelpCheck::emptyResource(type); }
+};
+
 } // namespace
 
 bool HelpCheck::fitsViewer(const QString& html, const QString& styleSheet)
 {
     if (html.count(u'<') > MaxTags || !ReaderModel(html).read())
         return false;
-    QTextDocument document;
+    CheckedDocument document;
     document.setDefaultStyleSheet(styleSheet);
     document.setHtml(html);
     return layoutBounded(document);
 }
+
+QVariant HelpCheck::emptyResource(int type)
+{
+    switch (type) {
+    case QTextDocument::ImageResource: {
+        // One transparent pixel: shows nothing, and is not null.
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    case QTextDocument::HtmlResource:
+    case QTextDocument::StyleSheetResource:
+    case QTextDocument::MarkdownResource: return QStringLiteral("");
+    default: return QByteArray("");
+    }
+}
+
+#include "help_check.moc"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 // Whether the help viewer can show a help file without holding up the game. Qt's HTML
@@ -17,4 +18,9 @@ constexpr qint64 MaxSize = qint64{80} * 1024;
 // itself, counted so that no spelling the reader accepts escapes the count, then the
 // document that Qt's reader builds from it, before anything lays it out.
 bool fitsViewer(const QString& html, const QString& styleSheet);
+
+// What a help document gets for anything it asks for beyond its checked text: empty, and
+// never a null answer, on which Qt's document reads the name from the disk itself (a FIFO
+// blocks, a device never ends) and an image that loads nothing is opened by its name.
+QVariant emptyResource(int type);
 } // namespace HelpCheck

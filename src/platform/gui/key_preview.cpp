@@ -30,7 +30,7 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event)
     if (receiver != first || first->window() != window_)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::AltModifier))
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     const std::optional<QChar> typed = typedCharacter(*key);
     if (!typed || !isAnsiRepresentable(*typed))

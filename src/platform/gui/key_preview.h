@@ -8,8 +8,8 @@ class QWidget;
 
 // The window's key preview: the window sees each typed character before the control that
 // has the focus, which still gets it afterwards. Characters arrive as single bytes of
-// Windows-1252; keys that type nothing (see typedCharacter), Tab (focus moves) and Alt
-// combinations (the menu) never arrive.
+// Windows-1252; keys that type nothing (see typedCharacter: Alt, Super and Hyper chords
+// among them) and Tab (focus moves) never arrive.
 class KeyPreview : public QObject {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 std::optional<QChar> typedCharacter(const QKeyEvent& event)
 {
     const QString text = event.text();
-    if (text.size() != 1)
+    if (text.size() != 1 || isCommandChord(event))
         return std::nullopt;
     const QChar c = text.at(0);
     switch (event.key()) {
@@ -25,4 +25,9 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
     if (c.category() == QChar::Other_Control && !(controlLetter && c.unicode() < 0x20))
         return std::nullopt;
     return c;
+}
+
+bool isCommandChord(const QKeyEvent& event)
+{
+    return (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
 }

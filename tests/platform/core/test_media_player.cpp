@@ -78,33 +78,45 @@ private slots:
     void init() { platform.emplace(); }
     void cleanup() { platform.reset(); }
 
+    // Each cause said as it is, in the player's language; a FIFO or a device is refused at
+    // once, never waited on or read.
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy_data()
     {
         // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // null: no file at all
         QTest::addColumn<QString>("problem");
-        QTest::newRow("missing") << "claps.wav" << QByteArray() << "the file does not exist";
-        QTest::newRow("folder") << "sounds" << QByteArray() << "the file does not exist";
-        QTest::newRow("empty") << "empty.wav" << QByteArray("") << "it is not a wave file";
-        QTest::newRow("text") << "text.wav" << QByteArray("hello, world\r\n") << "it is not a wave file";
+        const QString lead = QStringLiteral("Tiedostoa %1 ei voi soittaa: ");
+        QTest::newRow("missing") << "claps.wav" << QByteArray() << lead + "sitä ei ole.";
+        QTest::newRow("in a missing folder") << "gone/claps.wav" << QByteArray() << lead + "sitä ei ole.";
+        QTest::newRow("folder") << "sounds" << QByteArray() << lead + "se on kansio.";
+        QTest::newRow("FIFO") << "fifo.wav" << QByteArray() << lead + "se ei ole äänitiedosto.";
+        QTest::newRow("device") << "/dev/zero" << QByteArray() << lead + "se ei ole äänitiedosto.";
+        QTest::newRow("link to a device") << "zero.wav" << QByteArray() << lead + "se ei ole äänitiedosto.";
+        QTest::newRow("unreadable") << "locked.wav" << goodWave() << lead + "sitä ei voi lukea.";
+        QTest::newRow("empty") << "empty.wav" << QByteArray("") << lead + "se ei ole WAV-tiedosto.";
+        QTest::newRow("text") << "text.wav" << QByteArray("hello, world\r\n") << lead + "se ei ole WAV-tiedosto.";
         QTest::newRow("riff but not wave") << "avi.wav" << QByteArray("RIFF\x04\0\0\0AVI ", 12)
-                                           << "it is not a wave file";
+                                           << lead + "se ei ole WAV-tiedosto.";
         QTest::newRow("compressed") << "mp3.wav" << wave(fmtChunk(0x55, 16) + chunk("data", "xx"))
-                                    << "its sound is not plain PCM audio";
+                                    << lead + "sen ääni ei ole tavallista PCM-ääntä.";
         QTest::newRow("odd sample size") << "12bit.wav" << wave(fmtChunk(1, 12) + chunk("data", "xx"))
-                                         << "its sound is not plain PCM audio";
-        QTest::newRow("short format") << "short.wav" << wave(chunk("fmt ", "\x01\0\x01\0")) << "its sound format is damaged";
+                                         << lead + "sen ääni ei ole tavallista PCM-ääntä.";
+        QTest::newRow("short format") << "short.wav" << wave(chunk("fmt ", "\x01\0\x01\0"))
+                                      << lead + "sen äänimuodon kuvaus on vaurioitunut.";
         QTest::newRow("data before format") << "order.wav" << wave(chunk("data", "xx") + fmtChunk(1, 16))
-                                            << "it has no sound format";
-        QTest::newRow("no data") << "nodata.wav" << wave(fmtChunk(1, 16)) << "it holds no sound data";
-        QTest::newRow("cut in a chunk") << "cut.wav" << wave(fmtChunk(1, 16)).left(30) << "its sound format is damaged";
+                                            << lead + "siitä puuttuu äänimuodon kuvaus.";
+        QTest::newRow("no data") << "nodata.wav" << wave(fmtChunk(1, 16)) << lead + "siinä ei ole ääntä.";
+        QTest::newRow("cut in a chunk") << "cut.wav" << wave(fmtChunk(1, 16)).left(30)
+                                        << lead + "sen äänimuodon kuvaus on vaurioitunut.";
         QByteArray chunks = fmtChunk(1, 16);
         for (int i = 0; i < 40; ++i)
             chunks += chunk("junk", "");
-        QTest::newRow("chunk after chunk") << "junk.wav" << wave(chunks + chunk("data", "xx")) << "it holds no sound data";
+        QTest::newRow("chunk after chunk") << "junk.wav" << wave(chunks + chunk("data", "xx"))
+                                           << lead + "siinä ei ole ääntä.";
         // Sparse: its header, then zeros to 4 GiB, which read as empty chunks without end.
-        QTest::newRow("4 GiB") << "huge.wav" << wave(fmtChunk(1, 16)) + QByteArray(1, '\0') << "it is too large";
+        QTest::newRow("4 GiB") << "huge.wav" << wave(fmtChunk(1, 16)) + QByteArray(1, '\0')
+                               << lead + "se on suurempi kuin 16 MiB.";
         // clang-format on
     }
     void aFileThatCannotBePlayedFailsAtOpenSayingWhy()
@@ -112,12 +124,20 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
+        if (name == "locked.wav" && readsEveryFile())
+            QSKIP("this user reads every file");
         if (name == "sounds")
             QDir(dir.path()).mkdir(name);
+        else if (name == "fifo.wav")
+            QCOMPARE(mkfifo(qPrintable(dir.filePath(name)), 0600), 0);
+        else if (name == "zero.wav")
+            QVERIFY(QFile::link("/dev/zero", dir.filePath(name)));
         else if (!bytes.isNull())
             write(name, bytes);
         if (name == "huge.wav")
             QVERIFY(QFile::resize(dir.filePath(name), qint64(4) << 30));
+        if (name == "locked.wav")
+            QFile::setPermissions(dir.filePath(name), QFileDevice::WriteOwner);
 
         TMediaPlayer player;
         player.SetFileName(name);
@@ -125,20 +145,9 @@ private slots:
             player.Open();
             QFAIL("Open accepted the file");
         } catch (const EMCIDeviceError& e) {
-            QCOMPARE(e.Message(), QStringLiteral("Cannot play %1: %2.").arg(dir.filePath(name), problem));
+            QCOMPARE(e.Message(), problem.arg(QDir(dir.path()).absoluteFilePath(name)));
         }
         QVERIFY(platform->played.isEmpty());
-    }
-
-    void anUnreadableFileFailsAtOpen()
-    {
-        if (readsEveryFile())
-            QSKIP("this user reads every file");
-        const QString name = write("locked.wav", goodWave());
-        QFile::setPermissions(dir.filePath(name), QFileDevice::WriteOwner);
-        TMediaPlayer player;
-        player.SetFileName(name);
-        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, player.Open());
     }
 
     void aGoodFileIsPlayedEachTimeItIsOpenedAndPlayed()

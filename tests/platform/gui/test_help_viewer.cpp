@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <functional>
+#include <sys/stat.h>
 
 class TestHelpViewer : public QObject {
     Q_OBJECT
@@ -34,6 +35,16 @@ class TestHelpViewer : public QObject {
     }
     static QTextBrowser* browser() { return viewer()->findChild<QTextBrowser*>(); }
     static int scroll() { return browser()->verticalScrollBar()->value(); }
+    static qint64 residentBytes()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        return 0;
+    }
     static QPushButton* button(const QString& text)
     {
         for (auto* b : viewer()->findChildren<QPushButton*>())
@@ -265,6 +276,31 @@ private slots:
         TApplication::instance()->HelpJump("");
         QCOMPARE(modals.seen().size(), 1);
         QVERIFY(browser()->toPlainText().contains("Tarkistettu"));
+    }
+
+    // Whatever the page asks for besides its text (pictures, style sheets) is never read: a
+    // FIFO would freeze the game, a device or a huge file fill its memory.
+    void thePageReadsNothingButItsCheckedText()
+    {
+        QVERIFY(mkfifo(qPrintable(dir.filePath("kuva.png")), 0600) == 0);
+        QFile huge(dir.filePath("iso.png"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30)); // sparse
+        huge.close();
+        QFile file(dir.filePath("Kuvat.hlp"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<html><head><link rel=\"stylesheet\" href=\"kuva.png\">"
+                   "<style>@import url(\"/dev/zero\");</style></head><body><p>Kuvat</p>"
+                   "<p><img src=\"kuva.png\"><img src=\"/dev/zero\"><img src=\"file:///dev/urandom\">"
+                   "<img src=\"puuttuu.png\"><img src=\"iso.png\" width=\"20\" height=\"20\"></p>"
+                   "<table style=\"background-image: url(iso.png)\"><tr><td>Solu</td></tr></table></body></html>");
+        file.close();
+        TApplication::instance()->SetHelpFile(file.fileName());
+        const qint64 before = residentBytes();
+        TApplication::instance()->HelpJump("");
+        QVERIFY(viewer()->isVisible());
+        QVERIFY(browser()->toPlainText().contains("Kuvat"));
+        browser()->viewport()->grab(); // lays the page out and paints its pictures
+        QCOMPARE_LT(residentBytes() - before, qint64{32} << 20);
     }
 
     void theShippedHelpReadsInLightAndDarkThemes_data()
