@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -106,8 +107,13 @@ protected:
     {
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
+            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed) {
                 setFixedWidth(needed);
+                // A resize takes the place given for the client's; before the window is
+                // mapped, the place stays the frame's, for the window manager to keep.
+                if (QWindow* handle = windowHandle(); handle && !testAttribute(Qt::WA_Mapped))
+                    handle->setFramePosition(handle->framePosition());
+            }
         return result;
     }
 };
