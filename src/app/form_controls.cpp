@@ -3,6 +3,7 @@
 
 #include "click_binding.h"
 #include "deferred_creation.h"
+#include "dialog_frame.h"
 #include "fonts.h"
 #include "modality.h"
 #include "radio_group.h"
@@ -75,10 +76,7 @@ QComboBox* keyBox(QWidget* parent, QStyle* style, QRect geometry, const QColor& 
 
 } // namespace
 
-TFormControls::TFormControls(QWidget* owner)
-    : QDialog(owner,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+TFormControls::TFormControls(QWidget* owner) : QDialog(owner, DialogFrame::FixedFlags)
 {
     setWindowTitle(tr("Ohjaimet"));
     setFont(defaultFont());

@@ -4,6 +4,7 @@
 #include "accessible_control.h"
 #include "bitmap_resources.h"
 #include "deferred_creation.h"
+#include "dialog_frame.h"
 #include "focus_cue.h"
 #include "fonts.h"
 #include "game_mode.h"
@@ -26,10 +27,7 @@ const char* const ReversedProperty = "sparvikFocusCue";
 
 } // namespace
 
-TFormTopTen::TFormTopTen(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+TFormTopTen::TFormTopTen(QWidget* parent) : QDialog(parent, DialogFrame::FixedFlags)
 {
     setWindowTitle(QStringLiteral("Sparvik Top 10"));
     setFixedSize(243, 318);

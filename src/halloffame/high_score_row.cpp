@@ -31,6 +31,7 @@ public:
         palette.setColor(QPalette::Window, CellColor);
         palette.setColor(QPalette::WindowText, Qt::white);
         setPalette(palette);
+        baseline_ = baseline(fontMetrics());
     }
 
 protected:
@@ -39,9 +40,11 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         const QFontMetrics metrics = fontMetrics();
-        const QString shown = metrics.elidedText(text(), Qt::ElideRight, width() - gap_);
+        // Every letter the file holds is at least a pixel wide, so what lies past the cell's
+        // width in letters is cut anyway; laying out a table's megabyte-long name would not be.
+        const QString shown = metrics.elidedText(text().left(width() + 1), Qt::ElideRight, width() - gap_);
         const int x = alignment_ & Qt::AlignHCenter ? (width() - metrics.horizontalAdvance(shown)) / 2 : 0;
-        painter.drawText(QPoint(x, baseline(metrics)), shown);
+        painter.drawText(QPoint(x, baseline_), shown);
     }
 
 private:
@@ -57,6 +60,7 @@ private:
 
     Qt::Alignment alignment_;
     int gap_;
+    int baseline_ = 0;
 };
 
 } // namespace

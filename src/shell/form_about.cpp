@@ -6,6 +6,7 @@
 #include "bitmap_resources.h"
 #include "click_binding.h"
 #include "deferred_creation.h"
+#include "dialog_frame.h"
 #include "focus_cue.h"
 #include "fonts.h"
 #include "image_control.h"
@@ -74,10 +75,7 @@ QStringList memoLines(const QFontMetricsF& metrics)
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint)
+TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, DialogFrame::FixedFlags)
 {
     setWindowTitle(tr("Tietoja Sparvikista"));
     setFont(defaultFont());

@@ -41,6 +41,16 @@ void GameRun::setScale(int scale)
     setVariable(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
 }
 
+void GameRun::setDesktop(const QString& desktop)
+{
+    QProcessEnvironment environment = process_.processEnvironment();
+    if (desktop.isEmpty())
+        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    else
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    process_.setProcessEnvironment(environment);
+}
+
 void GameRun::shareRuntimeFolder(const GameRun& other)
 {
     setVariable(QStringLiteral("XDG_RUNTIME_DIR"), other.runtimeFolder());

@@ -23,6 +23,9 @@ public:
 
     // Before start: the desktop's scale, as Qt's scale factor.
     void setScale(int scale);
+    // Before start: the desktop the game runs on, as XDG_CURRENT_DESKTOP names it ("GNOME");
+    // empty for none.
+    void setDesktop(const QString& desktop);
     // Before start: the runtime folder of another game, as two games on one desktop share it.
     void shareRuntimeFolder(const GameRun& other);
     // Before start: a variable of the game's environment (a session bus of the test's own).

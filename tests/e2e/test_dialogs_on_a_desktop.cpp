@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <utility>
 
 // The game's windows as a window manager sees them: every secondary window a dialog of the
 // main window, the help out of the way and closed from the keyboard, a second game apart
@@ -84,6 +87,44 @@ class TestDialogsOnADesktop : public EndToEndTest {
         return width;
     }
 
+    // The window's frame once the window manager has drawn it and left it in place: the same
+    // in two looks a moment apart.
+    std::optional<QRect> settledFrame(const QString& caption)
+    {
+        QRect frame;
+        bool drawn = false;
+        const bool settled = waitUntil(
+            [&] {
+                const std::optional<XWindow> window = display().window(caption);
+                const QRect now = window ? display().frame(*window) : QRect();
+                const bool same = drawn && now == frame;
+                drawn = window && now != window->geometry;
+                frame = now;
+                return same;
+            },
+            XDisplay::Patience, std::chrono::milliseconds(300));
+        if (!settled)
+            qWarning().noquote() << "no settled frame for" << caption;
+        return settled ? std::optional(frame) : std::nullopt;
+    }
+
+    // Closes the window with the keys as a player does: again if it stays, since a window
+    // ignores the keys of its first moments on the screen.
+    bool close(const QString& caption, const QString& keys)
+    {
+        return waitUntil(
+            [&] {
+                return display().key(keys)
+                    && waitUntil([&] { return !display().window(caption); }, std::chrono::seconds(1));
+            },
+            XDisplay::Patience);
+    }
+
+    static QString describe(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
 private slots:
     void everySecondaryWindowIsADialogOfTheGame_data()
     {
@@ -147,6 +188,105 @@ private slots:
         if (caption == u"Hall of Fame - Speedy")
             QEXPECT_FAIL("hall of fame", "the designed width is too narrow under openbox", Continue);
         QCOMPARE(title, wholeTitleWidth(caption, title));
+    }
+
+    // The desktops a player meets: each window at its designed place, framed as the window
+    // manager frames the game, and the player moves a dialog without moving the game.
+    void theDialogsKeepTheirPlacesOnEveryDesktop_data()
+    {
+        QTest::addColumn<WindowManager::Kind>("kind");
+        QTest::newRow("GNOME (mutter)") << WindowManager::Kind::Mutter;
+        QTest::newRow("KDE (KWin)") << WindowManager::Kind::KWin;
+    }
+
+    void theDialogsKeepTheirPlacesOnEveryDesktop()
+    {
+        QFETCH(WindowManager::Kind, kind);
+        WindowManager windowManager(kind);
+        QString error;
+        QVERIFY2(windowManager.start(display().name(), &error), qPrintable(error));
+        GameRun game(display().name(), QStringLiteral("fi"));
+        game.setDesktop(windowManager.desktop());
+        QVERIFY(game.start());
+        // The fixture's screenshot comes after this game and its window manager have ended.
+        const auto shot = qScopeGuard([&] {
+            if (!QTest::currentTestFailed())
+                return;
+            QDir().mkpath(QStringLiteral(SPARVIK_E2E_SHOTS));
+            const QString file = QStringLiteral(SPARVIK_E2E_SHOTS "/dialogs-on-%1.png").arg(windowManager.desktop());
+            if (display().grabScreen().save(file))
+                qInfo().noquote() << "screenshot:" << file << "\nthe game's output:\n" << game.output();
+        });
+        QVERIFY(framedMainWindow());
+        std::optional<QRect> mainFrame = settledFrame(MainCaption);
+        QVERIFY(mainFrame);
+        const std::optional<XWindow> main = display().window(MainCaption);
+        QVERIFY(main && display().focus(*main));
+        const QRect screen(0, 0, XServer::ScreenWidth, XServer::ScreenHeight);
+        const auto centred = [&](const QRect& frame) {
+            return QRect(QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2),
+                         frame.size());
+        };
+
+        // Centred on the screen, frame and all, at their first showing.
+        for (const auto& [keys, caption] : {std::pair(QStringLiteral("alt+o t"), QStringLiteral("Tietoja Sparvikista")),
+                                            std::pair(QStringLiteral("F8"), QStringLiteral("Ohjaimet"))}) {
+            QVERIFY2(display().waitForFocusedWindow(MainCaption) && display().key(keys), qPrintable(caption));
+            QVERIFY(display().waitForFocusedWindow(caption));
+            const std::optional<QRect> frame = settledFrame(caption);
+            QVERIFY(frame);
+            QVERIFY2(*frame == centred(*frame), qPrintable(caption + QStringLiteral(" at ") + describe(*frame)));
+            // Enter closes both, whatever the desktop's theme does with it.
+            QVERIFY2(close(caption, QStringLiteral("Return")), qPrintable(caption));
+        }
+
+        // Beside the main window's frame.
+        QVERIFY(display().waitForFocusedWindow(MainCaption) && display().key(QStringLiteral("alt+p t")));
+        const QString hall = QStringLiteral("Hall of Fame - Speedy");
+        QVERIFY(display().waitForFocusedWindow(hall));
+        const std::optional<QRect> hallFrame = settledFrame(hall);
+        QVERIFY(hallFrame);
+        QCOMPARE(hallFrame->topLeft(), mainFrame->topLeft() + QPoint(200, 10));
+        QVERIFY(close(hall, QStringLiteral("Escape")));
+
+        // The game-over box of a Memory game, clear of the final score and the level.
+        const MainWindowOnScreen onScreen(display(), *main);
+        const QRect score(onScreen.client().topLeft() + QPoint(91 + 224, 2 + 16), QSize(70, 52));
+        QVERIFY(display().waitForFocusedWindow(MainCaption));
+        QVERIFY(display().click(onScreen.modeItem(1)));
+        QVERIFY(display().key(QStringLiteral("F2")));
+        QVERIFY(display().key(QStringLiteral("q")));
+        const QString gameOver = QStringLiteral("              ***  Game over  ***");
+        QVERIFY(display().waitForFocusedWindow(gameOver));
+        std::optional<QRect> box = settledFrame(gameOver);
+        QVERIFY(box);
+        QVERIFY2(!box->intersects(score), qPrintable(describe(*box)));
+        QVERIFY2(!box->intersects(onScreen.levelLabels()), qPrintable(describe(*box)));
+
+        // Dragged by its title bar, the box goes where it is dropped, and the game stays.
+        const QPoint grip(box->center().x(), box->top() + (main->geometry.top() - mainFrame->top()) / 2);
+        const QPoint moved(0, 150);
+        QVERIFY(display().drag(grip, grip + moved));
+        const std::optional<QRect> dropped = settledFrame(gameOver);
+        QVERIFY(dropped);
+        QCOMPARE(dropped->topLeft(), box->topLeft() + moved);
+        QCOMPARE(settledFrame(MainCaption), mainFrame);
+
+        // Minimised, the box comes back at once, and the game stays: it waits for the box.
+        const std::optional<XWindow> boxWindow = display().window(gameOver);
+        QVERIFY(boxWindow && display().minimize(*boxWindow));
+        const auto inSight = [&] {
+            const std::optional<XWindow> now = display().window(gameOver);
+            const std::optional<XWindow> game = display().window(MainCaption);
+            return now && display().focusedWindow() == now->id && game
+                && !display().property(game->id, QStringLiteral("_NET_WM_STATE")).contains(u"HIDDEN");
+        };
+        bool seen = false;
+        QVERIFY(waitUntil([&] { return std::exchange(seen, inSight()) && seen; }, XDisplay::Patience,
+                          std::chrono::milliseconds(300)));
+        QCOMPARE(settledFrame(MainCaption), mainFrame);
+        QVERIFY(close(gameOver, QStringLiteral("Return")));
+        QVERIFY(display().waitForFocusedWindow(MainCaption));
     }
 
     // Escape and Ctrl+W, where no window manager gives the viewer a close box.

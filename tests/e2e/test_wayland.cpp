@@ -54,29 +54,29 @@ QImage bitmap(const QString& name, const QSize& shown)
 class TestWayland : public QObject {
     Q_OBJECT
 
-    WaylandCompositor compositor_;
+    WaylandCompositor compositor;
 
 private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(compositor_.start(&error), qPrintable(error));
+        QVERIFY2(compositor.start(&error), qPrintable(error));
     }
 
     void theGameComesUpWithTheMainWindowWhollyOnScreen()
     {
-        GameRun game(compositor_.socket(), QStringLiteral("fi"), GameRun::WindowSystem::Wayland);
+        GameRun game(compositor.socket(), QStringLiteral("fi"), GameRun::WindowSystem::Wayland);
         QVERIFY(game.start());
         const QRect screenArea(0, 0, WaylandCompositor::ScreenWidth, WaylandCompositor::ScreenHeight);
         QImage screen;
         const auto shows = [&](const QImage& picture) {
-            screen = compositor_.grabScreen();
+            screen = compositor.grabScreen();
             return find(screen, picture).has_value();
         };
         const bool splash =
             waitUntil([&] { return shows(bitmap(QStringLiteral("SPLASH"), QSize(266, 175))); }, 20s, 0ms);
         if (!splash) {
-            qInfo().noquote() << "the game's output:\n" << game.output() << "\nweston:\n" << compositor_.log();
+            qInfo().noquote() << "the game's output:\n" << game.output() << "\nweston:\n" << compositor.log();
             QFAIL("no splash on the screen");
         }
 
@@ -86,7 +86,7 @@ private slots:
         QRect client;
         const bool working = waitUntil(
             [&] {
-                screen = compositor_.grabScreen();
+                screen = compositor.grabScreen();
                 const std::optional<QPoint> logoAt = find(screen, logo), lampAt = find(screen, lamp);
                 if (!logoAt || !lampAt)
                     return false;

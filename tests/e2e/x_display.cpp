@@ -22,7 +22,7 @@ QList<XWindow> XDisplay::windows() const
     QByteArray tree;
     if (!run(QStringLiteral("xdotool"),
              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--maxdepth"),
-              QStringLiteral("2"), QStringLiteral("--name"), QString()},
+              QStringLiteral("3"), QStringLiteral("--name"), QString()},
              &visible)
         || !run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree))
         return {};
@@ -43,9 +43,10 @@ QList<XWindow> XDisplay::windows() const
         if (!m.hasMatch())
             continue;
         // The children of the root, and the named windows inside them: a window manager's
-        // frame holds the program's window and the pieces of its own decoration.
+        // frame holds the program's window (KWin's through a wrapper of its own) and the
+        // pieces of its own decoration.
         const int depth = int(m.capturedLength(1) - 2) / 3;
-        if (depth > 2 || (depth == 2 && m.capturedLength(3) == 0))
+        if (depth > 3 || (depth >= 2 && m.capturedLength(3) == 0))
             continue;
         XWindow w;
         w.id = m.captured(2).toUInt(nullptr, 16);
@@ -183,6 +184,25 @@ bool XDisplay::click(const QPoint& at) const
                   << QString::number(at.y());
     arguments << QStringLiteral("click") << QStringLiteral("1");
     return run(QStringLiteral("xdotool"), arguments);
+}
+
+bool XDisplay::drag(const QPoint& from, const QPoint& to) const
+{
+    constexpr int Steps = 10;
+    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--sync"),    QString::number(from.x()),
+                          QString::number(from.y()),   QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= Steps; ++step) {
+        const QPoint at = from + (to - from) * step / Steps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+bool XDisplay::minimize(const XWindow& window) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window.id)});
 }
 
 QImage XDisplay::grab(const QRect& area) const

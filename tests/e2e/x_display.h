@@ -32,7 +32,8 @@ public:
     QString name() const { return display_; }
 
     // The mapped top-level windows, the topmost first; under a window manager, each
-    // program's window right after the frame that holds it.
+    // program's window right after the frame that holds it (and the frame's own inner
+    // window, where the window manager has one, as KWin does).
     QList<XWindow> windows() const;
     // The window's outer frame on the screen, as the window manager reports it; the window's
     // own geometry where no window manager draws one.
@@ -58,6 +59,11 @@ public:
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     bool click(const QPoint& at) const;
+    // Presses the first button at `from`, moves the pointer to `to` in steps, as a hand
+    // does, and releases it there.
+    bool drag(const QPoint& from, const QPoint& to) const;
+    // Asks the window manager to minimise the window, as its title bar's button does.
+    bool minimize(const XWindow& window) const;
 
     QImage grab(const QRect& area) const;
     QImage grabScreen() const;

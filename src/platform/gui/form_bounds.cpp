@@ -142,7 +142,9 @@ void centerOnScreen(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
+    // Before the window manager has told the frame, the owner's stands in for it: the
+    // client alone would stand half a title bar low.
+    const QSize size = frameSize(window);
     window->move(QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2)
                  + placeOffset());
     keepOnScreen(window);

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 Modality::Hook hook;
 const char* const CenterProperty = "sparvikScreenCenter";
 
-// Ends the nested loop when its window hides.
+// Ends the nested loop when its window hides; not when the window manager minimises it (a
+// spontaneous hide): the window is still open.
 class HideWatcher : public QObject {
     Q_OBJECT
 
@@ -29,7 +31,7 @@ public:
     HideWatcher(QWidget* window, QEventLoop& loop) : loop_(loop) { window->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             loop_.quit();
         return false;
     }
@@ -105,8 +107,13 @@ protected:
     {
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            if (const int needed = DialogFrame::widthForCaption(windowTitle()); isVisible() && width() < needed)
+            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed) {
                 setFixedWidth(needed);
+                // A resize takes the place given for the client's; before the window is
+                // mapped, the place stays the frame's, for the window manager to keep.
+                if (QWindow* handle = windowHandle(); handle && !testAttribute(Qt::WA_Mapped))
+                    handle->setFramePosition(handle->framePosition());
+            }
         return result;
     }
 };
@@ -149,7 +156,7 @@ int ShowModal(QWidget* window, const Placement& placement)
     }
     PlacementKeeper keeper(window, placement);
     if (hook) {
-        window->show();
+        DialogFrame::showModal(window);
         place();
         hook(window);
         window->hide();
@@ -158,7 +165,7 @@ int ShowModal(QWidget* window, const Placement& placement)
         QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         QEventLoop loop;
         HideWatcher watcher(window, loop);
-        window->show();
+        DialogFrame::showModal(window);
         place();
         window->raise();
         window->activateWindow();
@@ -181,17 +188,21 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
     CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
     if (keys == BoxKeys::MeantForIt)
         new KeyGuard(&box);
-    // A plain OK, without the stock icon some desktop themes put on dialog buttons, and in
-    // the game's own word in every language, as its other OK buttons are (Qt's catalogues
-    // would make it "Aceptar" in Spanish).
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // A plain OK, without the stock icon and the mnemonic that some desktop themes put on
+    // dialog buttons (GNOME's "&OK"), and in the game's own word in every language, as its
+    // other OK buttons are (Qt's Spanish catalogue would make it "Aceptar").
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon(QIcon());
+    ok->setText(QStringLiteral("OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (!speech.name.isEmpty())
         box.setAccessibleName(speech.name);
     if (!speech.description.isEmpty())
         box.setAccessibleDescription(speech.description);
+    // Sized now, caption and all, so that it is placed for the size it shows at.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &layout);
     ShowModal(&box, placement);
     return QMessageBox::Ok;
 }

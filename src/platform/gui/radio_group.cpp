@@ -4,6 +4,7 @@
 #include "handler_boundary.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <algorithm>
@@ -27,6 +28,20 @@ public:
     }
 };
 
+// Enter belongs to the window's default button, also where the desktop's theme has it press
+// the focused button or group (GNOME's): the group and its items ignore it, so that it goes
+// on to the window.
+bool passesOnEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    event->ignore();
+    return true;
+}
+
 } // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), buttonStyle_(new CompactRadioStyle)
@@ -43,6 +58,7 @@ void TRadioGroup::SetItems(const QStringList& items)
         auto* button = new QRadioButton(items_[index], this);
         button->setStyle(buttonStyle_);
         button->setFocusPolicy(Qt::ClickFocus);
+        button->installEventFilter(this);
         connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { buttonToggled(index, checked); });
         buttons_.append(button);
     }
@@ -80,6 +96,20 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     itemIndex_ = index;
     if (OnClick)
         runHandler([this] { OnClick(this); });
+}
+
+bool TRadioGroup::event(QEvent* event)
+{
+    if (passesOnEnter(event))
+        return true;
+    return QGroupBox::event(event);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (passesOnEnter(event))
+        return true;
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

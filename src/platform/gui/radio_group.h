@@ -44,6 +44,8 @@ public:
     const QList<QRadioButton*>& Buttons() const { return buttons_; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
