@@ -64,7 +64,10 @@ private:
     xcb_connection_t* connection_;
 };
 
-// Brings a modal window back as soon as the window manager minimises it.
+// Brings a modal window back as soon as the window manager minimises it, and a fixed-size
+// window back to its size when it is maximised: title bars that ignore the window's hints
+// (Qt's own under Wayland) offer both, and a maximised dialog would stand over the game's
+// title and menu bar.
 class KeptInSight : public QObject {
     Q_OBJECT
 
@@ -79,7 +82,10 @@ public:
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && window_->isModal() && window_->isMinimized())
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        const bool fixedSize = window_->minimumSize() == window_->maximumSize();
+        if ((window_->isModal() && window_->isMinimized()) || (fixedSize && window_->isMaximized()))
             restore_.start();
         return false;
     }
@@ -87,7 +93,7 @@ public:
 private:
     void restore()
     {
-        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->setWindowState(window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         window_->activateWindow();
     }
 

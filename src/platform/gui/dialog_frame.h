@@ -24,6 +24,7 @@ int widthForCaption(const QString& caption);
 // The game blocks its other windows itself; told that the window is modal, a window
 // manager may pin it to its owner's centre (mutter in a GNOME session) or minimise the
 // whole game with it (KWin), so it is not told. Minimised all the same, the window comes
-// straight back: nothing else of the game answers while it is open.
+// straight back: nothing else of the game answers while it is open; a fixed-size window
+// maximised by a title bar that offers it anyway gets its own size back.
 void showModal(QWidget* window);
 } // namespace DialogFrame
