@@ -171,18 +171,31 @@ bool XDisplay::type(const QString& text) const
 
 bool XDisplay::click(const QPoint& at) const
 {
+    return run(QStringLiteral("xdotool"), moveTo(at) << QStringLiteral("click") << QStringLiteral("1"));
+}
+
+bool XDisplay::drag(const QPoint& from, const QPoint& to) const
+{
+    constexpr int Steps = 10;
+    if (!run(QStringLiteral("xdotool"), moveTo(from) << QStringLiteral("mousedown") << QStringLiteral("1")))
+        return false;
+    for (int step = 1; step <= Steps; ++step) {
+        const QStringList move = moveTo(from + (to - from) * step / Steps);
+        if (!move.isEmpty() && !run(QStringLiteral("xdotool"), move))
+            return false;
+    }
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+QStringList XDisplay::moveTo(const QPoint& at) const
+{
     // A synchronous move waits for the pointer to move, forever when it is there already.
     QByteArray where;
-    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where))
-        return false;
-    const bool there = where.contains("X=" + QByteArray::number(at.x()) + "\n")
-        && where.contains("Y=" + QByteArray::number(at.y()) + "\n");
-    QStringList arguments;
-    if (!there)
-        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
-                  << QString::number(at.y());
-    arguments << QStringLiteral("click") << QStringLiteral("1");
-    return run(QStringLiteral("xdotool"), arguments);
+    run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where);
+    if (where.contains("X=" + QByteArray::number(at.x()) + "\n")
+        && where.contains("Y=" + QByteArray::number(at.y()) + "\n"))
+        return {};
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())};
 }
 
 QImage XDisplay::grab(const QRect& area) const

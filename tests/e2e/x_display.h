@@ -58,11 +58,16 @@ public:
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     bool click(const QPoint& at) const;
+    // Presses the first button at one place, moves the pointer to the other in steps, as a
+    // hand does, and lets go there.
+    bool drag(const QPoint& from, const QPoint& to) const;
 
     QImage grab(const QRect& area) const;
     QImage grabScreen() const;
 
 private:
+    // The arguments of xdotool that move the pointer there: none when it is there already.
+    QStringList moveTo(const QPoint& at) const;
     bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr) const;
 
     QString display_;
