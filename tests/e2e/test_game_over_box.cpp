@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "busy_cores.h"
-#include "game_run.h"
+#include "desktop_game.h"
 #include "main_window_on_screen.h"
 #include "wait_until.h"
-#include "window_manager.h"
-#include "x_display.h"
-#include "x_server.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
-
-#include <memory>
-#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -20,72 +14,17 @@ namespace {
 
 const QString MainCaption = QStringLiteral("Sparvik v2.2");
 const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
-constexpr QSize Screen{1024, 768};
 
-QString describe(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// A Memory game on an X server of its own, under the window manager of the test's row or
-// none, at the row's scale.
-class MemoryGame {
+// A Memory game, ended again and again, and its game-over box watched.
+class MemoryGame : public DesktopGame {
 public:
     bool start(const QString& desktop, int scale)
     {
-        scale_ = scale;
-        QString error;
-        if (!server_.start(&error, Screen * scale)) {
-            qWarning().noquote() << error;
-            return false;
-        }
-        if (desktop != u"none") {
-            windowManager_ = std::make_unique<WindowManager>(desktop == u"xfwm4" ? WindowManager::Kind::Xfwm4
-                                                                                 : WindowManager::Kind::Openbox);
-            if (!windowManager_->start(server_.display(), &error)) {
-                qWarning().noquote() << error;
-                return false;
-            }
-        }
-        display_.emplace(server_.display());
-        game_ = std::make_unique<GameRun>(server_.display(), QStringLiteral("fi"));
-        game_->setScale(scale);
-        if (!game_->start())
-            return false;
-        // At its working size and settled where the splash left it.
-        std::optional<XWindow> main;
-        if (!waitUntil(
-                [&] {
-                    const std::optional<XWindow> now = display_->window(MainCaption);
-                    const bool settled = now && main && now->geometry == main->geometry;
-                    main = now;
-                    return settled && main->geometry.width() == MainWindowOnScreen::ClientWidth * scale
-                        && main->geometry.height() > MainWindowOnScreen::ClientHeight * scale;
-                },
-                XDisplay::Patience, 300ms)) {
-            qWarning() << "no main window at its working size";
-            return false;
-        }
-        main_ = *main;
-        return display_->focus(main_) && display_->click(onScreen(QRect(45, 157 + 28, 1, 1)).topLeft());
+        return DesktopGame::start(desktop, scale) && display().click(onScreen(QRect(45, 157 + 28, 1, 1)).topLeft());
     }
-
-    XDisplay& display() { return *display_; }
-
-    // Places in the main window's client area below the menu bar, in the design's pixels.
-    QRect onScreen(const QRect& designed) const
-    {
-        const QPoint client(main_.geometry.left(),
-                            main_.geometry.bottom() + 1 - MainWindowOnScreen::ClientHeight * scale_);
-        return QRect(client + designed.topLeft() * scale_, designed.size() * scale_);
-    }
-    QRect score() const { return onScreen(QRect(91 + 224, 2 + 16, 70, 52)); }
-    QRect labels() const { return onScreen(QRect(91 + 8, 2 + 70, 280, 56)); }
-    QRect board() const { return onScreen(QRect(91, 2 + 127, 510, 116)); }
-    QRect screen() const { return QRect(QPoint(0, 0), Screen * scale_); }
 
     // A new game ended at once by a key bound to no lamp.
-    bool endAGame() { return display_->waitForFocusedWindow(MainCaption) && display_->key(QStringLiteral("F2 q")); }
+    bool endAGame() { return display().waitForFocusedWindow(MainCaption) && display().key(QStringLiteral("F2 q")); }
 
     // Watches the game-over box from the moment it maps for a second: every frame seen
     // clear of the score and the Memory labels and on the screen, and the box never moved
@@ -93,19 +32,19 @@ public:
     QRect watchTheBox()
     {
         std::optional<XWindow> first;
-        if (!waitUntil([&] { return (first = display_->window(GameOverCaption)).has_value(); }, XDisplay::Patience,
+        if (!waitUntil([&] { return (first = display().window(GameOverCaption)).has_value(); }, XDisplay::Patience,
                        0ms)) {
             qWarning() << "no game-over box";
             return {};
         }
         const QDeadlineTimer second(1s);
         QRect frame;
-        for (std::optional<XWindow> now = first; now; now = display_->window(GameOverCaption)) {
-            frame = display_->frame(*now);
+        for (std::optional<XWindow> now = first; now; now = display().window(GameOverCaption)) {
+            frame = display().frame(*now);
             const auto fault = [&](const QString& what) {
                 qWarning().noquote() << "the box at" << describe(frame) << what << "(first seen at"
                                      << describe(first->geometry) << "as its client)";
-                qInfo().noquote() << "the game's output:\n" << game_->output();
+                qInfo().noquote() << "the game's output:\n" << output();
                 return QRect();
             };
             if (frame.intersects(score()))
@@ -127,16 +66,8 @@ public:
     // the player could have seen it, and a second has passed).
     bool closeTheBox()
     {
-        return display_->key(QStringLiteral("Return")) && display_->waitForWindowGone(GameOverCaption);
+        return display().key(QStringLiteral("Return")) && display().waitForWindowGone(GameOverCaption);
     }
-
-private:
-    XServer server_;
-    std::unique_ptr<WindowManager> windowManager_;
-    std::optional<XDisplay> display_;
-    std::unique_ptr<GameRun> game_;
-    XWindow main_;
-    int scale_ = 1;
 };
 
 } // namespace

@@ -174,6 +174,13 @@ bool XDisplay::click(const QPoint& at) const
     return run(QStringLiteral("xdotool"), moveTo(at) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+bool XDisplay::move(const XWindow& window, const QPoint& to) const
+{
+    return run(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("windowmove"), QString::number(window.id), QString::number(to.x()), QString::number(to.y())});
+}
+
 bool XDisplay::drag(const QPoint& from, const QPoint& to) const
 {
     constexpr int Steps = 10;

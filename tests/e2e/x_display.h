@@ -58,6 +58,9 @@ public:
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     bool click(const QPoint& at) const;
+    // Moves the window's own top-left corner there, as its program would; the window manager
+    // places the frame around it.
+    bool move(const XWindow& window, const QPoint& to) const;
     // Presses the first button at one place, moves the pointer to the other in steps, as a
     // hand does, and lets go there.
     bool drag(const QPoint& from, const QPoint& to) const;
