@@ -135,13 +135,10 @@ private slots:
         QVERIFY(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(display().frame(*dialog)));
         const int title = titleWidth(*dialog);
         // A window ignores the keys of its first moments on the screen, typed before the
-        // player could see it; a player who sees it stay presses again.
-        QVERIFY(waitUntil(
-            [&] {
-                return display().key(closeKeys)
-                    && waitUntil([&] { return !display().window(caption); }, std::chrono::seconds(1));
-            },
-            XDisplay::Patience));
+        // player could see it.
+        waitOutKeyGuard();
+        QVERIFY(display().key(closeKeys));
+        QVERIFY(display().waitForWindowGone(caption));
         // Openbox gives every dialog an iconify and a maximise button beside its close box:
         // the width that the design fixes leaves this caption a few pixels short.
         if (caption == u"Hall of Fame - Speedy")

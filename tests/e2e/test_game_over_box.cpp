@@ -62,8 +62,7 @@ public:
         return {};
     }
 
-    // Closes the box as a player does who has read it (the box ignores keys typed before
-    // the player could have seen it, and a second has passed).
+    // Closes the box as a player does who has read it for a second, well past its key guard.
     bool closeTheBox()
     {
         return display().key(QStringLiteral("Return")) && display().waitForWindowGone(GameOverCaption);
