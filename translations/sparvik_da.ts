@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Kan ikke gemme %1: låsefilen %2, som et afsluttet spil har efterladt, kan ikke fjernes. Fjern den, og prøv igen.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Filen %1 bruges af en anden kopi af Sparvik. Prøv igen om lidt.</translation>
     </message>

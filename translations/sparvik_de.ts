@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Die Datei %1 kann nicht gespeichert werden: Die Sperrdatei %2 eines beendeten Spiels lässt sich nicht entfernen. Entferne sie und versuch es noch einmal.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Die Datei %1 wird gerade in einem anderen Sparvik-Fenster benutzt. Versuch es gleich noch einmal.</translation>
     </message>

@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>No se puede guardar %1: no se puede eliminar el archivo de bloqueo %2 que dejó una partida ya terminada. Elimínalo e inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Otra copia de Sparvik está usando el archivo %1. Inténtalo de nuevo dentro de un momento.</translation>
     </message>

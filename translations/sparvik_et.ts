@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Faili %1 ei saa salvestada: lõppenud mängu jäetud lukufaili %2 ei saa eemaldada. Eemalda see ja proovi uuesti.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Faili %1 kasutab praegu teine Sparviku aken. Proovi hetke pärast uuesti.</translation>
     </message>

@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: le fichier de verrou %2, laissé par une partie terminée, ne peut pas être supprimé. Supprimez-le et réessayez.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Le fichier %1 est utilisé par une autre instance de Sparvik. Réessayez dans un instant.</translation>
     </message>

@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Impossibile salvare %1: il file di blocco %2, lasciato da una partita terminata, non può essere rimosso. Rimuovilo e riprova.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Il file %1 è in uso da parte di un’altra copia di Sparvik. Riprova tra un momento.</translation>
     </message>

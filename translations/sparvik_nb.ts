@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Kan ikke lagre %1: låsefilen %2, etterlatt av et avsluttet spill, kan ikke fjernes. Fjern den og prøv igjen.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Filen %1 brukes av en annen kopi av Sparvik. Prøv igjen om litt.</translation>
     </message>

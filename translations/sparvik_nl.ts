@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Kan %1 niet opslaan: het vergrendelbestand %2 van een beëindigd spel kan niet worden verwijderd. Verwijder het en probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Het bestand %1 wordt gebruikt door een ander exemplaar van Sparvik. Probeer het zo nog eens.</translation>
     </message>

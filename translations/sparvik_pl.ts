@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Nie można zapisać pliku %1: nie można usunąć pliku blokady %2 pozostawionego przez zakończoną grę. Usuń go i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Plik %1 jest używany przez inną kopię Sparvika. Spróbuj ponownie za chwilę.</translation>
     </message>

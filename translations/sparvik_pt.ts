@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Não foi possível guardar %1: não é possível remover o ficheiro de bloqueio %2, deixado por um jogo já terminado. Remova-o e tente novamente.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>O ficheiro %1 está a ser usado por outra cópia do Sparvik. Tente novamente daqui a pouco.</translation>
     </message>

@@ -226,10 +226,6 @@
 <context>
     <name>TableLock</name>
     <message>
-        <source>Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi poistaa. Poista se ja yritä uudelleen.</source>
-        <translation>Det går inte att spara %1: låset %2, som ett avslutat spel lämnade kvar, går inte att ta bort. Ta bort det och försök igen.</translation>
-    </message>
-    <message>
         <source>Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.</source>
         <translation>Filen %1 används av ett annat Sparvik-spel. Försök igen om en stund.</translation>
     </message>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data_folder.h"
 
+#include "exception.h"
 #include "game_mode.h"
 #include "staged_file.h"
+#include "table_lock.h"
 
 #include <QFile>
 #include <cerrno>
@@ -77,6 +79,8 @@ bool DataFolder::enter()
         say("sparvik: cannot enter the data folder %s\n", path_.constData());
         return false;
     }
+    for (const GameModeInfo& mode : gameModes())
+        clearLeftovers(mode.tableFile);
     return true;
 }
 
@@ -129,6 +133,16 @@ void DataFolder::putInPlace(const QByteArray& name, bool replaceCut) const
     }
     if (!done)
         say("sparvik: cannot put %s into %s\n", name.constData(), path_.constData());
+}
+
+// Taking a table's lock removes what saves of it left when their game ended; a lock that
+// another game holds, or anything else at its name, leaves that to the next save.
+void DataFolder::clearLeftovers(const QString& table)
+{
+    try {
+        const TableLock lock(table, 0);
+    } catch (const Exception&) {
+    }
 }
 
 void DataFolder::say(const char* format, const char* a, const char* b) const

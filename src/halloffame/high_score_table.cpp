@@ -80,14 +80,24 @@ void THiScore::ButtonOKClick(QObject*)
         showRows(HighScoreFile::blankRows());
     else
         LoadScores();
-    // A damaged score fails the comparison before the entry closes, so it stays open.
+    // A damaged score fails the comparison before anything changes, so the entry stays open.
     const int score = pendingScore_;
     const int place = score > LowestScore() ? PlaceOf(score) : 0;
-    closeEntry();
-    if (place == 0)
+    if (place == 0) {
+        closeEntry();
         return;
+    }
+    // The entry closes only once the record is stored: a save that fails shows the table as
+    // the file holds it, and the same entry can be confirmed again.
+    const HighScoreFile::Rows stored = shownRows();
     InsertScore(place, score);
-    SaveScores();
+    try {
+        SaveScores();
+    } catch (...) {
+        showRows(stored);
+        throw;
+    }
+    closeEntry();
 }
 
 void THiScore::InsertScore(int Place, int Score)

@@ -40,9 +40,10 @@ public:
     void BeginEntry(int Place, int Score);
     // Completes the entry, once: under the table's lock (TableLock), re-reads the file,
     // inserts the pending score at the place it takes there (nothing when it no longer beats
-    // row 10), closes the entry and saves. A file deleted meanwhile is made afresh with the
-    // record. A lock not had, a file that cannot be read and a score in it that is no number
-    // raise their error and leave the entry open and the file as it was.
+    // row 10), saves and closes the entry. A file deleted meanwhile is made afresh with the
+    // record. A lock not had, a file that cannot be read, a score in it that is no number and
+    // a save that fails raise their error, show the rows as the file holds them and leave the
+    // entry open with its name and the file as it was.
     void ButtonOKClick(QObject* Sender);
     // How long a confirmation waits for another game to finish saving this table.
     void setLockWait(int ms) { lockWaitMs_ = ms; }

@@ -6,87 +6,101 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-// A lock holds a process id, a program name, a host name and two machine ids: far less.
+// A lock holds nothing; a lock file left by an earlier version holds a process id, a
+// program name, a host name and two machine ids: far less.
 constexpr off_t LockSizeCap = 4096;
 constexpr int RetryMs = 50;
-
-QString lockPathOf(const QString& tableName)
-{
-    return QFile::decodeName(replacedFile(QFile::encodeName(tableName))) + QStringLiteral(".lock");
-}
 
 } // namespace
 
 TableLock::TableLock(const QString& tableName, int waitMs)
-    : tableName_(tableName), path_(lockPathOf(tableName)), lock_(path_)
+    : tableName_(tableName), path_(replacedFile(QFile::encodeName(tableName)) + ".lock")
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        // Looked at before every attempt: the lock, and the one that guards removing a
-        // lock left behind, are opened and read by name.
-        inspect(path_);
-        inspect(path_ + QStringLiteral(".rmlock"));
-        if (lock_.tryLock(0) || lock_.error() != QLockFile::LockFailedError)
+        fd_ = openLock();
+        if (fd_ < 0)
             return;
-        if (holderHasEnded() && !removable())
-            throw EInOutError(tr("Tiedostoa %1 ei voi tallentaa: päättyneen pelin jättämää lukkoa %2 ei voi "
-                                 "poistaa. Poista se ja yritä uudelleen.")
-                                  .arg(tableName_, path_));
+        int locked = 0;
+        while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) { }
+        // A file system without locks guards nothing, as a folder that takes no lock file.
+        if (locked != 0 && errno != EWOULDBLOCK) {
+            ::close(std::exchange(fd_, -1));
+            return;
+        }
+        // The game that held it may have removed it while this one waited: the lock is
+        // then on a file nobody else will open, and the name is taken afresh.
+        if (locked == 0 && stillNamed()) {
+            removeStagedLeftovers(replacedFile(QFile::encodeName(tableName_)));
+            return;
+        }
+        ::close(std::exchange(fd_, -1));
         if (deadline.hasExpired())
             throw EInOutError(
                 tr("Tiedosto %1 on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.").arg(tableName_));
-        QThread::msleep(ulong(std::clamp<qint64>(deadline.remainingTime(), 1, RetryMs)));
+        if (locked != 0)
+            QThread::msleep(ulong(std::clamp<qint64>(deadline.remainingTime(), 1, RetryMs)));
     }
 }
 
-void TableLock::inspect(const QString& path) const
+TableLock::~TableLock()
 {
-    const QByteArray name = QFile::encodeName(path);
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so nobody can take a lock on it that another game's fresh
+    // file would not see; a game waiting on it takes the name afresh.
+    if (stillNamed())
+        ::unlink(path_.constData());
+    ::close(fd_);
+}
+
+int TableLock::openLock() const
+{
+    // Read-only is enough for an flock, and lets players who share a table share its lock.
+    constexpr int Flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path_.constData(), Flags | O_CREAT, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A folder that refuses a new file may still hold a lock that can be opened.
+        fd = ::open(path_.constData(), Flags);
+        if (fd < 0 && errno == ENOENT)
+            return -1;
+    }
+    if (fd < 0) {
+        if (errno == EACCES)
+            refuse(tr("Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen."));
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENODEV || errno == EOPNOTSUPP)
+            refuse(tr("Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen."));
+        return -1;
+    }
     struct stat st = {};
-    if (::lstat(name.constData(), &st) != 0)
-        return; // nothing there, or nothing to see: the lock's own attempt tells
-    if (!S_ISREG(st.st_mode) || st.st_size > LockSizeCap)
-        throw EInOutError(tr("Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen.")
-                              .arg(tableName_, path));
-    if (::access(name.constData(), R_OK) != 0)
-        throw EInOutError(tr("Tiedostoa %1 ei voi tallentaa: lukkoa %2 ei voi lukea. Poista se ja yritä uudelleen.")
-                              .arg(tableName_, path));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > LockSizeCap) {
+        ::close(fd);
+        refuse(tr("Tiedostoa %1 ei voi tallentaa: %2 ei ole Sparvikin lukko. Poista se ja yritä uudelleen."));
+    }
+    return fd;
 }
 
-// Whether the lock names a process of this machine that no longer runs.
-bool TableLock::holderHasEnded()
+// Whether the lock's name still leads to the file this lock holds.
+bool TableLock::stillNamed() const
 {
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (!lock_.getLockInfo(&pid, &host, &program) || pid <= 0)
-        return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(fd_, &held) == 0 && ::lstat(path_.constData(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino;
 }
 
-// Whether this process may take a lock away: it must open it for writing (to lock it while
-// removing it) and remove it from its folder, where a sticky folder keeps other users' files.
-bool TableLock::removable() const
+void TableLock::refuse(const QString& why) const
 {
-    const QByteArray name = QFile::encodeName(path_);
-    const QByteArray folder = folderOf(name);
-    struct stat file = {};
-    struct stat dir = {};
-    if (::access(name.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0
-        || ::lstat(name.constData(), &file) != 0 || ::stat(folder.constData(), &dir) != 0)
-        return false;
-    const uid_t me = ::geteuid();
-    return !(dir.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || dir.st_uid == me;
+    throw EInOutError(why.arg(tableName_, QFile::decodeName(path_)));
 }

@@ -150,9 +150,18 @@ void TFormAbout::OKBtnClick(QObject*)
 
 void TFormAbout::Label2Click(QObject*)
 {
-    // The player hears of a browser that did not start, and where the page is.
-    if (!ShellExecute(this, QStringLiteral("open"), HomePage))
-        TApplication::instance()->ShowException(tr("Verkkoselainta ei voitu käynnistää. Kotisivu on %1").arg(HomePage));
+    // The player hears of a page that did not open, at once or when the opener says so,
+    // and where the page is: the address on one line, a word joiner after each slash.
+    const auto notOpened = [] {
+        QString address = HomePage;
+        address.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+        TApplication::instance()->ShowException(tr("Verkkoselainta ei voitu käynnistää. Kotisivu on %1").arg(address));
+    };
+    if (!ShellExecute(this, QStringLiteral("open"), HomePage, [notOpened](bool opened) {
+            if (!opened)
+                notOpened();
+        }))
+        notOpened();
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "help_viewer.h"
 #include "image_control.h"
+#include "support/fake_opener.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/test_main.h"
@@ -16,10 +17,37 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QUrl>
 
 class TestAboutAndHelp : public QObject {
     Q_OBJECT
+
+    // The address as the error box gives it: a word joiner after each slash, so that no
+    // line ends inside it.
+    static QString unbroken(QString address) { return address.replace(QLatin1Char('/'), QStringLiteral("/\u2060")); }
+
+    // From the lines of a word-wrapped label's text as it lays them out, those that hold a
+    // part of the word beginning with `start`, as far as the next space.
+    static QStringList linesHolding(const QLabel* label, const QString& start)
+    {
+        const QString text = label->text();
+        const qsizetype from = text.indexOf(start);
+        const qsizetype space = text.indexOf(QLatin1Char(' '), from);
+        const qsizetype to = space < 0 ? text.size() : space;
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            const qsizetype first = std::max<qsizetype>(line.textStart(), from);
+            const qsizetype last = std::min<qsizetype>(line.textStart() + line.textLength(), to);
+            if (first < last)
+                lines << text.mid(first, last - first);
+        }
+        layout.endLayout();
+        return lines;
+    }
 
     static THelpViewer* helpViewer()
     {
@@ -87,7 +115,46 @@ private slots:
         QCOMPARE(run.opened, QList<QUrl>{QUrl(TFormAbout::HomePage)});
         QVERIFY(open);
         QVERIFY(run.modals.seen().contains("Sparvik: Verkkoselainta ei voitu käynnistää. Kotisivu on "
-                                           + TFormAbout::HomePage));
+                                           + unbroken(TFormAbout::HomePage)));
+    }
+
+    // The opener's answer, which comes later: a page that did not open gets the error box,
+    // the address on one line; one that opened, none.
+    void aPageThatDidNotOpenIsReported_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("no method available") << 3 << true;
+        QTest::newRow("opened") << 0 << false;
+    }
+    void aPageThatDidNotOpenIsReported()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, reported);
+        ProgramRun run;
+        run.passSplash();
+        const FakeOpener opener(exitCode);
+        QStringList addressLines;
+        run.modals.then([&](QWidget* about) {
+            ProgramRun::click(FormAbout->Label2);
+            QVERIFY(opener.waitUntilSeenToEnd());
+            QVERIFY(about->isVisible());
+            ProgramRun::key(Qt::Key_Return);
+        });
+        if (reported)
+            run.modals.then([&](QWidget* box) {
+                addressLines = linesHolding(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), "https");
+                ProgramRun::key(Qt::Key_Return);
+            });
+        ProgramRun::click(FormSparvik->ImageLogo);
+        QVERIFY(run.modals.done());
+        QCOMPARE(opener.address(), TFormAbout::HomePage);
+        const QStringList expected{QStringLiteral("Tietoja Sparvikista: "),
+                                   "Sparvik: Verkkoselainta ei voitu käynnistää. Kotisivu on "
+                                       + unbroken(TFormAbout::HomePage)};
+        QCOMPARE(run.modals.seen(), reported ? expected : expected.mid(0, 1));
+        if (reported)
+            QCOMPARE(addressLines, QStringList{unbroken(TFormAbout::HomePage)});
     }
 
     void duringAGameTheHelpMenuDoesNothing()

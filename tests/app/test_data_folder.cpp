@@ -207,6 +207,23 @@ private slots:
         QCOMPARE(QDir(data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    // What a save of a table left when its game ended goes at the next start; whatever else
+    // stands beside the tables stays.
+    void aStartRemovesWhatAnEndedSaveLeftAndNothingElse()
+    {
+        QVERIFY(start().entered);
+        const QStringList left = {"hiscrs.kvx.sparvik-Ab12Cd", "himemo.kvx.sparvik-000000",
+                                  "hitwis.kvx.sparvik-zZ9yY8"};
+        const QStringList kept = {"hiscrs.kvx.backup", "hiscrs.kvx.sparvik-Ab12C", "hiscrs.kvx.XyZ123",
+                                  "other.kvx.sparvik-Ab12Cd"};
+        for (const QString& name : left + kept)
+            write(data() + '/' + name, "Ann|99\r\n");
+        QVERIFY(start().entered);
+        QStringList files = FirstRun + kept;
+        files.sort();
+        QCOMPARE(QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    }
+
     // A disk that fills during the first run leaves no half-written file, and the next start
     // puts in what is missing.
     void anInterruptedFirstRunCopyLeavesNothingHalfWritten()

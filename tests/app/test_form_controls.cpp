@@ -50,7 +50,7 @@ class TestFormControls : public QObject {
     Q_OBJECT
 
 private slots:
-    void isLaidOutAsDesigned_data()
+    void eachControlStandsAtItsPlaceOnTheDialog_data()
     {
         // clang-format off
         QTest::addColumn<QString>("name");
@@ -63,7 +63,7 @@ private slots:
         QTest::newRow("OKBtn") << "OKBtn" << QRect(95, 124, 75, 25);
         // clang-format on
     }
-    void isLaidOutAsDesigned()
+    void eachControlStandsAtItsPlaceOnTheDialog()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);

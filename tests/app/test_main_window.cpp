@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(widgets.value(component)->geometry(), geometry);
     }
 
-    void workingSizeGivesTheDesignedClientArea()
+    void workingSizeGivesTheFixedClientAreaAndPlace()
     {
         ProgramRun run;
         run.passSplash();
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!FormSparvik->menuBar()->isNativeMenuBar());
     }
 
-    void memoryLabelsLookAsDesigned()
+    void memoryLabelsStandRaisedAndBoldAtTheirPlaces()
     {
         ProgramRun run;
         const QList<QPair<TLabel3D*, QPoint>> places{{FormSparvik->Label1, {8, 74}},

@@ -37,9 +37,11 @@ void EndToEndTest::cleanup()
     game_.reset();
 }
 
-bool EndToEndTest::launch(const QString& language)
+bool EndToEndTest::launch(const QString& language, const std::function<void(const QString& dataFolder)>& before)
 {
     game_ = std::make_unique<GameRun>(display_->name(), language);
+    if (before)
+        before(game_->dataFolder());
     return game_->start();
 }
 

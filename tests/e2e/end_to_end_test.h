@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,8 +22,10 @@ class EndToEndTest : public QObject {
 protected:
     static const QString MainCaption;
 
-    // Starts the built game, in Finnish unless another language is asked for.
-    bool launch(const QString& language = QStringLiteral("fi"));
+    // Starts the built game, in Finnish unless another language is asked for; `before` is
+    // given the game's data folder before the game starts.
+    bool launch(const QString& language = QStringLiteral("fi"),
+                const std::function<void(const QString& dataFolder)>& before = {});
     // Waits for the main window at its working size after the splash and gives it the
     // keyboard focus, as a window manager would.
     bool passSplash();

@@ -43,8 +43,7 @@ void GameRun::setScale(int scale)
 
 void GameRun::shareRuntimeFolder(const GameRun& other)
 {
-    setVariable(QStringLiteral("XDG_RUNTIME_DIR"),
-                other.process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR")));
+    setVariable(QStringLiteral("XDG_RUNTIME_DIR"), other.runtimeFolder());
 }
 
 void GameRun::setVariable(const QString& name, const QString& value)
@@ -60,6 +59,11 @@ bool GameRun::start()
     return home_.isValid() && process_.waitForStarted(10000);
 }
 
+QString GameRun::runtimeFolder() const
+{
+    return process_.processEnvironment().value(QStringLiteral("XDG_RUNTIME_DIR"));
+}
+
 QString GameRun::dataFolder() const
 {
     return home_.filePath(QStringLiteral("data/sparvik"));
@@ -71,10 +75,23 @@ QByteArray GameRun::readFile(const QString& name) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void GameRun::limitAddressSpace(int mebibytes)
+{
+    process_.setArguments(
+        {QStringLiteral("--as=%1").arg(qint64(mebibytes) << 20), QStringLiteral("--"), process_.program()});
+    process_.setProgram(QStringLiteral("prlimit"));
+}
+
 bool GameRun::waitForExit(int timeoutMs)
 {
-    return process_.waitForFinished(timeoutMs) && process_.exitStatus() == QProcess::NormalExit
-        && process_.exitCode() == 0;
+    return waitForExitCode(timeoutMs) == 0;
+}
+
+std::optional<int> GameRun::waitForExitCode(int timeoutMs)
+{
+    if (!process_.waitForFinished(timeoutMs) || process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
 }
 
 QString GameRun::output() const

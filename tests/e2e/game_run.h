@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // One run of the built game as a player starts it, on the given X display or Wayland
 // compositor, with a fresh temporary folder as XDG_DATA_HOME, on a desktop whose first UI
 // language is the one given (whatever the machine running the tests has).
@@ -23,7 +25,11 @@ public:
     void setScale(int scale);
     // Before start: the runtime folder of another game, as two games on one desktop share it.
     void shareRuntimeFolder(const GameRun& other);
+    // Before start: the game's address space limited to so many MiB (prlimit --as).
+    void limitAddressSpace(int mebibytes);
     bool start();
+    // The desktop's runtime folder (XDG_RUNTIME_DIR) the game is given.
+    QString runtimeFolder() const;
     // The game's data folder, where it puts its first-run files and runs.
     QString dataFolder() const;
     QByteArray readFile(const QString& name) const;
@@ -31,6 +37,9 @@ public:
 
     // Waits for the game to end by itself; true when it ended normally with exit code 0.
     bool waitForExit(int timeoutMs);
+    // Waits for the game to end by itself; its exit code, none when it is still running or
+    // ended by a signal.
+    std::optional<int> waitForExitCode(int timeoutMs);
     // What the game printed, for the report of a failed test.
     QString output() const;
 

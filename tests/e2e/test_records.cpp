@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "end_to_end_test.h"
+#include "support/small_file_system.h"
+#include "wait_until.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <csignal>
+#include <memory>
 
 // A record taken at the keyboard the way players answer windows: the game-over box and the
 // hall of fame closed with Enter or the space, and every later key leaving the files alone.
@@ -73,6 +78,57 @@ private slots:
         for (int k = 2; k <= 10; ++k)
             fresh += " |0\r\n";
         QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), fresh);
+    }
+
+    // The data folder on a full disk: OK shows the error and keeps the entry with its name;
+    // once there is room, OK saves the record, once.
+    void aRecordRefusedByAFullDiskIsSavedWhenThereIsRoom()
+    {
+        const QString speedy = QStringLiteral("Hall of Fame - Speedy");
+        std::unique_ptr<SmallFileSystem> disk;
+        QVERIFY(launch(QStringLiteral("fi"), [&](const QString& folder) {
+            QDir().mkpath(folder);
+            disk = std::make_unique<SmallFileSystem>(folder, 1024);
+        }));
+        if (!disk->mounted())
+            QSKIP("this user cannot mount a file system");
+        QVERIFY(passSplash());
+        const QByteArray table = game().readFile(QStringLiteral("hiscrs.kvx"));
+        QVERIFY(!table.isEmpty());
+        QVERIFY(player().newGame());
+        for (int presses = 0; presses < 3; ++presses)
+            QVERIFY(player().pressNextLamp() >= 0);
+        QVERIFY(display().key(QStringLiteral("q")));
+        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
+        QVERIFY(player().see(speedy));
+        QVERIFY(display().type(QStringLiteral("Bo")));
+        disk->fill();
+        QVERIFY(display().key(QStringLiteral("Return")));
+        QVERIFY(player().see(QStringLiteral("Sparvik"))); // "Disk full"
+        QVERIFY(display().key(QStringLiteral("Return")));
+        QVERIFY(display().waitForWindowGone(QStringLiteral("Sparvik")));
+        QVERIFY(player().see(speedy));
+        QCOMPARE(game().readFile(QStringLiteral("hiscrs.kvx")), table);
+
+        disk->makeRoom();
+        QVERIFY(display().key(QStringLiteral("Return")));
+        QVERIFY(waitUntil([&] { return game().readFile(QStringLiteral("hiscrs.kvx")) != table; },
+                          std::chrono::seconds(10)));
+        QVERIFY(display().key(QStringLiteral("Return"))); // the entry is spent: this closes the window
+        QVERIFY(display().waitForWindowGone(speedy));
+        const QByteArray saved = game().readFile(QStringLiteral("hiscrs.kvx"));
+        QVERIFY(tableStartsWith(saved, "Bo|3"));
+        QCOMPARE(saved.count("Bo|"), 1);
+        QCOMPARE(QDir(game().dataFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 (QStringList{"claps.wav", "himemo.kvx", "hiscrs.kvx", "hitwis.kvx"}));
+    }
+
+    // Asked to end, the game ends through its event loop, with nothing left half-done.
+    void aGameAskedToEndEndsNormally()
+    {
+        QVERIFY(launchPastSplash());
+        QCOMPARE(::kill(pid_t(game().processId()), SIGTERM), 0);
+        QVERIFY2(game().waitForExit(10000), qPrintable(game().output()));
     }
 };
 

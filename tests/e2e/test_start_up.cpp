@@ -106,6 +106,52 @@ private slots:
             QCOMPARE(game().readFile(QLatin1String(name)), original.readAll());
         }
     }
+
+    // Under a tight limit on its memory the game plays or ends with a message and an exit
+    // code of its own, never killed by a signal of its own making.
+    void aTightMemoryLimitEndsTheStartWithAMessage_data()
+    {
+        QTest::addColumn<int>("mebibytes");
+        QTest::addColumn<QString>("message"); // empty: any; the game's own where it gets to say it
+        QTest::newRow("64 MiB") << 64 << "";
+        QTest::newRow("80 MiB") << 80 << "";
+        QTest::newRow("120 MiB") << 120 << "sparvik: not enough memory to start";
+    }
+    void aTightMemoryLimitEndsTheStartWithAMessage()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer reserves more address space than any such limit allows");
+#endif
+        QFETCH(int, mebibytes);
+        QFETCH(QString, message);
+        GameRun run(display().name(), QStringLiteral("fi"));
+        run.limitAddressSpace(mebibytes);
+        QVERIFY(run.start());
+        const std::optional<int> code = run.waitForExitCode(20000);
+        QVERIFY2(code && *code != 0, qPrintable(run.output()));
+        QVERIFY2(!run.output().trimmed().isEmpty() && run.output().contains(message), qPrintable(run.output()));
+    }
+
+    void theGamePlaysWithTheMemoryItAsksFor()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer reserves more address space than any such limit allows");
+#endif
+        GameRun run(display().name(), QStringLiteral("fi"));
+        run.limitAddressSpace(256);
+        QVERIFY(run.start());
+        QVERIFY2(waitUntil(
+                     [&] {
+                         const std::optional<XWindow> main = display().window(MainCaption);
+                         return main && main->geometry.width() == MainWindowOnScreen::ClientWidth;
+                     },
+                     XDisplay::Patience),
+                 qPrintable(run.output()));
+        // The help and the hall of fame open too.
+        QVERIFY(display().focus(*display().window(MainCaption)));
+        QVERIFY(display().key(QStringLiteral("F1")));
+        QVERIFY2(display().waitForWindow(QStringLiteral("Sparvik – Ohje")), qPrintable(run.output()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStartUp)

@@ -5,16 +5,19 @@
 #include "high_score_row.h"
 #include "high_score_table.h"
 #include "support/file_size_limit.h"
+#include "support/kernel_faults.h"
 #include "support/player.h"
 #include "support/program_run.h"
 #include "support/scratch_dir.h"
 #include "support/tables.h"
 #include "support/test_main.h"
+#include "text_file.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <csignal>
@@ -29,31 +32,39 @@ class TestSaveFaults : public QObject {
     Q_OBJECT
 
     // Plays a Speedy game of `points` right presses and a wrong one, and types the record
-    // into the hall of fame; `fault` comes into force just before Enter confirms it, and the
-    // error box that follows is described in `error`.
+    // into the hall of fame. With a fault, `fault` comes into force just before Enter confirms
+    // it, the error box that follows is described in `error`, and once the entry is seen
+    // kept, `undo` takes the fault away and Enter confirms the same entry again.
     static void playRecord(ProgramRun& run, int points, const QString& name, const std::function<void()>& fault,
-                           QString* error = nullptr)
+                           const std::function<void()>& undo, QString* error)
     {
         Player player(run);
         player.newGame();
         player.pressLitLamps(points);
         run.modals.thenClose().then([&](QWidget* w) {
             QCOMPARE(w, static_cast<QWidget*>(FormTopTen));
-            QVERIFY(FormTopTen->HC->EditNimi->isVisible());
+            THiScore* const table = FormTopTen->HC;
+            QVERIFY(table->EditNimi->isVisible());
             ProgramRun::type(name); // over the last name, which stands selected
-            if (fault)
-                fault();
+            fault();
             ProgramRun::key(Qt::Key_Return);
-            QVERIFY(w->isVisible()); // a failed save leaves the window open
+            QVERIFY(w->isVisible());
+            QVERIFY(table->EditNimi->isVisible() && table->ButtonOK->isVisible());
+            QCOMPARE(table->EditNimi->text(), name);
+            const HighScoreFile::Rows stored = HighScoreFile::read(run.path("hiscrs.kvx"));
+            for (int k = 1; k <= THiScore::RowCount; ++k)
+                QCOMPARE((HighScoreEntry{table->row(k)->FNimi->text(), table->row(k)->FTulos->text()}), stored[k - 1]);
+            undo();
+            ProgramRun::key(Qt::Key_Return);
+            QVERIFY(!table->EditNimi->isVisible());
         });
-        if (fault)
-            run.modals.then([=](QWidget* box) { *error = ModalScript::describe(box); });
+        run.modals.then([=](QWidget* box) { *error = ModalScript::describe(box); });
         Player::clickLamp(0); // ahead of the lamps: wrong
         QVERIFY2(run.modals.done() && run.modals.unexpected().isEmpty(), qPrintable(run.modals.seen().join(" / ")));
     }
 
 private slots:
-    void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves_data()
+    void aRefusedSaveKeepsTheEntryAndOKSavesItOnceTheCauseIsGone_data()
     {
         // clang-format off
         QTest::addColumn<QString>("fault");
@@ -63,7 +74,7 @@ private slots:
         QTest::newRow("folder refusing writes") << "read-only folder" << "File access denied";
         // clang-format on
     }
-    void aRefusedSaveKeepsTheOldTableAndTheNextOneSaves()
+    void aRefusedSaveKeepsTheEntryAndOKSavesItOnceTheCauseIsGone()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
@@ -76,6 +87,7 @@ private slots:
         const QByteArray folder = QFile::encodeName(run.path("."));
         std::unique_ptr<FileSizeLimit> diskFull;
         QString error;
+        QByteArray refused;
         playRecord(
             run, 3, "Ann",
             [&] {
@@ -84,27 +96,87 @@ private slots:
                 else
                     ::chmod(fault == "read-only file" ? table.constData() : folder.constData(), 0555);
             },
+            [&] {
+                diskFull.reset();
+                ::chmod(folder.constData(), 0700);
+                ::chmod(table.constData(), 0600);
+                refused = run.readFile("hiscrs.kvx");
+                QCOMPARE(QDir(run.path(".")).entryList(QDir::Files | QDir::Hidden), files);
+            },
             &error);
-        diskFull.reset();
-        ::chmod(folder.constData(), 0700);
-        ::chmod(table.constData(), 0600);
         QCOMPARE(error, QStringLiteral("Sparvik: ") + message);
-        QCOMPARE(run.readFile("hiscrs.kvx"), old);
-        QCOMPARE(QDir(run.path(".")).entryList(QDir::Files | QDir::Hidden), files);
-
-        // With the fault gone the next record saves, over the old table as it was.
-        playRecord(run, 4, "Bo", nullptr);
+        QCOMPARE(refused, old);
         QCOMPARE(run.readFile("hiscrs.kvx"),
                  tableFile({{"p1", 9},
                             {"p2", 8},
                             {"p3", 7},
                             {"p4", 6},
                             {"p5", 5},
-                            {"Bo", 4},
                             {"p6", 4},
+                            {"Ann", 3},
                             {"p7", 3},
                             {"p8", 2},
                             {"p9", 1}}));
+        QCOMPARE(QDir(run.path(".")).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // A save killed between writing its file and putting it in place leaves nothing beside
+    // the table. Where the file system has no nameless files, it leaves its temporary file,
+    // which the next confirmation removes, and nothing else; a save there that completes
+    // leaves nothing.
+    void aSaveKilledBeforeItsCommitLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("nameless");
+        QTest::newRow("nameless files") << true;
+        QTest::newRow("no nameless files") << false;
+    }
+    void aSaveKilledBeforeItsCommitLeavesNoFile()
+    {
+        QFETCH(bool, nameless);
+        ScratchDir dir;
+        const QByteArray old = tableOfScores({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+        dir.write("t.kvx", old);
+        const auto save = [&](bool killed) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (!nameless)
+                    refuseNamelessFiles();
+                TextFile file("t.kvx");
+                file.Rewrite();
+                file.WriteLn("Ann|99");
+                if (killed)
+                    ::raise(SIGKILL);
+                file.Close();
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                           : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+        save(true);
+        QCOMPARE(dir.read("t.kvx"), old);
+        const QStringList leftovers = dir.entries().filter(QRegularExpression("^t\\.kvx\\.sparvik-\\w{6}$"));
+        QCOMPARE(leftovers.size(), nameless ? 0 : 1);
+        QCOMPARE(dir.entries().size(), 1 + leftovers.size());
+        save(false);
+        QCOMPARE(dir.read("t.kvx"), QByteArray("Ann|99\r\n"));
+        QCOMPARE(dir.entries().size(), 1 + leftovers.size());
+
+        const QStringList kept = {"t.kvx.sparvik-Ab12C", "t.kvx.sparvik-Ab12Cd7", "t.kvx.backup",
+                                  "u.kvx.sparvik-Ab12Cd"};
+        for (const QString& name : kept + QStringList{"t.kvx.sparvik-000000"})
+            dir.write(name, "Ann|99\r\n");
+        QCOMPARE(::mkfifo("t.kvx.sparvik-FIFO00", 0600), 0);
+        THiScore table(nullptr);
+        table.SetFileName("t.kvx");
+        table.LoadScores();
+        table.BeginEntry(1, 100);
+        table.ButtonOKClick(table.ButtonOK);
+        QStringList left = kept + QStringList{"t.kvx", "t.kvx.sparvik-FIFO00"};
+        left.sort();
+        QCOMPARE(dir.entries(), left);
     }
 
     // A child process saves two tables in turn and tells each save done; after a random
@@ -160,11 +232,13 @@ private slots:
         }
         QVERIFY2(found[0] > 0 && found[1] > 0,
                  qPrintable(QStringLiteral("%1 old, %2 new").arg(found[0]).arg(found[1])));
-        // A save killed between writing and renaming leaves its temporary file beside the
-        // table; nothing reads it, and it never takes the table's place.
-        const QStringList leftovers = dir.entries().filter(QRegularExpression("^t\\.kvx\\.\\w{6}$"));
-        QCOMPARE(dir.entries().size() - leftovers.size(), 3);
-        QCOMPARE(dir.entries().mid(0, 3), (QStringList{"a.kvx", "b.kvx", "t.kvx"}));
+        // The moment between giving a nameless file its temporary name and renaming it is
+        // all a kill can leave behind; the next confirmation clears it.
+        table.SetFileName("t.kvx");
+        table.LoadScores();
+        table.BeginEntry(1, 100);
+        table.ButtonOKClick(table.ButtonOK);
+        QCOMPARE(dir.entries(), (QStringList{"a.kvx", "b.kvx", "t.kvx"}));
     }
 };
 

@@ -200,7 +200,9 @@ private slots:
         QVERIFY(dir->read("hiscrs.kvx").startsWith("A|90\r\nB|80\r\nC|70\r\nD|60\r\nEve|55\r\nE|50\r\n"));
     }
 
-    void aFailedSaveIsReportedAndTheWindowStaysOpen()
+    // The record is not lost: the entry stays with its name over the table as the file
+    // holds it, and Enter saves it once the file takes it.
+    void aFailedSaveIsReportedAndTheEntryStaysForAnotherTry()
     {
         dir->chmod("hiscrs.kvx", 0444);
         form->Prepare(95);
@@ -212,16 +214,23 @@ private slots:
                 typeText(window, "Ann");
                 press(window, Qt::Key_Return);
                 QVERIFY(window->isVisible());
+                QVERIFY(entryOnScreen());
+                QCOMPARE(form->HC->EditNimi->text(), QStringLiteral("Ann"));
+                QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("A"));
+                QVERIFY(activate(window));
+                QCOMPARE(QApplication::focusWidget(), form->HC->EditNimi);
+                dir->chmod("hiscrs.kvx", 0644);
+                press(window, Qt::Key_Return);
                 QVERIFY(!entryOnScreen());
                 QCOMPARE(form->HC->row(1)->FNimi->text(), QStringLiteral("Ann"));
-                QVERIFY(activate(window));
                 press(window, Qt::Key_Space);
                 QVERIFY(!window->isVisible());
             })
             .then([&](QWidget* box) { error = ModalScript::describe(box); });
         showModal(script);
         QCOMPARE(error, QStringLiteral("Sparvik: File access denied"));
-        QCOMPARE(dir->read("hiscrs.kvx"), Standard);
+        QVERIFY(dir->read("hiscrs.kvx").startsWith("Ann|95\r\nA|90\r\nB|80\r\n"));
+        QCOMPARE(dir->read("hiscrs.kvx").count("Ann|"), 1);
     }
 };
 

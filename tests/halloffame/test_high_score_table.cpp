@@ -4,8 +4,10 @@
 #include "support/error_of.h"
 #include "support/file_modes.h"
 #include "support/file_size_limit.h"
+#include "support/kernel_faults.h"
 #include "support/keyboard.h"
 #include "support/scratch_dir.h"
+#include "support/small_file_system.h"
 #include "support/tables.h"
 #include "support/test_main.h"
 
@@ -19,8 +21,17 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -244,47 +255,86 @@ private slots:
         QVERIFY(!dir->exists("missing.kvx"));
     }
 
-    // Run as root too: the mode bits decide, not only what the system would allow.
-    void aReadOnlyTableIsRefusedAndKept_data()
+    // Whatever makes the write fail, the error is raised, the entry stays open with its name
+    // over the rows as the file holds them, nothing is left beside the table, and the same
+    // entry saves the record once when the cause is gone. Run as root too: the mode bits
+    // decide, not only what the system would allow.
+    void aFailedSaveKeepsTheEntryAndARetrySavesItOnce_data()
     {
         // clang-format off
-        QTest::addColumn<QString>("locked");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("read-only file") << "t.kvx" << 0444;
-        QTest::newRow("read-only folder") << "." << 0555;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only file") << "read-only file" << "File access denied";
+        QTest::newRow("read-only folder") << "read-only folder" << "File access denied";
+        QTest::newRow("file size limit") << "size limit" << "Disk full";
+        QTest::newRow("full file system") << "full" << "Disk full";
+        QTest::newRow("read-only file system") << "read-only file system" << "File access denied";
+        QTest::newRow("an I/O error") << "I/O error" << QString::fromLocal8Bit(std::strerror(EIO));
         // clang-format on
     }
-    void aReadOnlyTableIsRefusedAndKept()
+    void aFailedSaveKeepsTheEntryAndARetrySavesItOnce()
     {
-        QFETCH(QString, locked);
-        QFETCH(int, mode);
-        load(Standard);
-        dir->chmod(locked, mode);
-        table->BeginEntry(1, 99);
-        type("Ann");
-        QCOMPARE(errorOf([&] { table->ButtonOKClick(table->ButtonOK); }), QStringLiteral("File access denied"));
-        dir->chmod(".", 0700);
-        QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
-        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
-        QCOMPARE(rowsOf(*table).first(), QStringLiteral("Ann|99"));
-        QVERIFY(!table->EditNimi->isVisible());
-    }
-
-    void aSaveThatFailsHalfWayLeavesTheOldFile()
-    {
-        load(Standard);
-        table->BeginEntry(1, 99);
-        type("Ann");
-        QString message;
-        {
-            const FileSizeLimit limit(20);
-            message = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QVERIFY(QDir().mkdir("fs"));
+        std::unique_ptr<SmallFileSystem> fs;
+        if (fault == "full" || fault == "read-only file system") {
+            fs = std::make_unique<SmallFileSystem>("fs");
+            if (!fs->mounted())
+                QSKIP("this user cannot mount a file system");
         }
-        QCOMPARE(message, QStringLiteral("Disk full"));
-        QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
-        QCOMPARE(dir->entries(), QStringList{"t.kvx"});
-        QCOMPARE(rowsOf(*table).first(), QStringLiteral("Ann|99"));
-        QVERIFY(!table->EditNimi->isVisible());
+        load(Standard, "fs/t.kvx");
+        table->BeginEntry(1, 99);
+        type("Ann");
+        const auto keptAsItWas = [&](const QString& error) {
+            return error == message && entryOpen() && table->EditNimi->text() == "Ann" && rowsOf(*table) == Standard
+                && dir->read("fs/t.kvx") == tableFile(Standard)
+                && QDir("fs").entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter("t.kvx")
+                == QStringList{"t.kvx"};
+        };
+        if (fault == "I/O error") {
+            // The kernel fails the sync in a child of this test alone, which cannot undo it.
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                failSyncs(EIO);
+                ::_exit(keptAsItWas(errorOf([&] { table->ButtonOKClick(table->ButtonOK); })) ? 0 : 1);
+            }
+            int status = -1;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == "read-only file")
+                dir->chmod("fs/t.kvx", 0444);
+            if (fault == "read-only folder")
+                dir->chmod("fs", 0555);
+            if (fault == "size limit")
+                limit = std::make_unique<FileSizeLimit>(20);
+            if (fault == "full")
+                fs->fill();
+            if (fault == "read-only file system")
+                fs->setReadOnly(true);
+            const QString error = errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+            limit.reset();
+            if (fs) {
+                fs->setReadOnly(false);
+                fs->makeRoom();
+            }
+            dir->chmod("fs", 0700);
+            dir->chmod("fs/t.kvx", 0644);
+            QCOMPARE(error, message);
+            QVERIFY(keptAsItWas(error));
+        }
+
+        table->ButtonOKClick(table->ButtonOK);
+        const QStringList saved = QStringList{"Ann|99"} + Standard.mid(0, 9);
+        QCOMPARE(dir->read("fs/t.kvx"), tableFile(saved));
+        QCOMPARE(rowsOf(*table), saved);
+        QVERIFY(!entryOpen());
+        table->ButtonOKClick(table->ButtonOK); // the entry is spent
+        QCOMPARE(dir->read("fs/t.kvx"), tableFile(saved));
+        QCOMPARE(QDir("fs").entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"t.kvx"});
     }
 
     // Two games on one data folder: the second one's table stands for the other instance.
@@ -377,16 +427,12 @@ private slots:
         QTest::newRow("a folder") << "folder" << notALock;
         QTest::newRow("a dangling link") << "dangling" << notALock;
         QTest::newRow("a link to another file") << "link" << notALock;
-        QTest::newRow("a file larger than a lock") << "large" << notALock;
-        QTest::newRow("a FIFO where a stale lock's removal is guarded") << "rmlock"
-            << "Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock.rmlock ei ole Sparvikin lukko. "
-               "Poista se ja yritä uudelleen.";
+        QTest::newRow("4 KiB + 1") << "large" << notALock;
         QTest::newRow("an unreadable file") << "unreadable"
             << "Tiedostoa t.kvx ei voi tallentaa: lukkoa %1/t.kvx.lock ei voi lukea. Poista se ja yritä uudelleen.";
-        QTest::newRow("a stale lock that cannot be removed") << "fixed"
-            << "Tiedostoa t.kvx ei voi tallentaa: päättyneen pelin jättämää lukkoa %1/t.kvx.lock ei voi poistaa. "
-               "Poista se ja yritä uudelleen.";
-        QTest::newRow("a stale lock") << "stale" << "";
+        QTest::newRow("a lock left by a game that ended") << "stale" << "";
+        QTest::newRow("4 KiB naming no process") << "junk" << "";
+        QTest::newRow("a lock left in a folder that refuses writing") << "fixed" << "File access denied";
         QTest::newRow("a held lock") << "held"
             << "Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.";
         // clang-format on
@@ -395,7 +441,7 @@ private slots:
     {
         QFETCH(QString, cause);
         QFETCH(QString, message);
-        if ((cause == "unreadable" || cause == "fixed") && readsEveryFile())
+        if (cause == "unreadable" && readsEveryFile())
             QSKIP("this user reads and removes every file");
         load(Standard);
         table->BeginEntry(1, 99);
@@ -416,11 +462,11 @@ private slots:
             QCOMPARE(::symlink("other.kvx", lock), 0);
         }
         if (cause == "large")
-            dir->write(lock, QByteArray(5000, '1'));
-        if (cause == "rmlock" || cause == "stale" || cause == "fixed")
+            dir->write(lock, QByteArray(4097, '1'));
+        if (cause == "junk")
+            dir->write(lock, QByteArray(4096, '\xff'));
+        if (cause == "stale" || cause == "fixed")
             writeStaleLock(lock);
-        if (cause == "rmlock")
-            QCOMPARE(::mkfifo(lock + ".rmlock", 0600), 0);
         if (cause == "unreadable") {
             dir->write(lock, "1\n");
             dir->chmod(lock, 0);
@@ -443,8 +489,7 @@ private slots:
             QVERIFY(entryOpen());
             held.reset();
             dir->chmod(".", 0700);
-            ::unlink(lock + ".rmlock");
-            if (::unlink(lock) != 0 && cause != "held")
+            if (::unlink(lock) != 0 && cause != "held" && cause != "fixed")
                 QVERIFY(QDir().rmdir(lock));
             table->ButtonOKClick(table->ButtonOK);
         }
@@ -453,6 +498,42 @@ private slots:
         QVERIFY(!dir->exists(lock));
         if (cause == "link")
             QCOMPARE(dir->read("other.kvx"), other);
+    }
+
+    // Another user swaps a held lock with a FIFO over and over while the player confirms:
+    // each confirmation answers with what it found at the name (never waiting on the FIFO,
+    // which the alarm would end), and the table stays as it was.
+    void aLockExchangedWithAFifoNeverFreezesAConfirmation()
+    {
+        load(Standard);
+        table->BeginEntry(1, 99);
+        type("Ann");
+        table->setLockWait(0);
+        const int held = ::open("t.kvx.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        QCOMPARE(::mkfifo("swap", 0600), 0);
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            while (!stop)
+                ::renameat2(AT_FDCWD, "t.kvx.lock", AT_FDCWD, "swap", RENAME_EXCHANGE);
+        });
+        const QString inUse = "Tiedosto t.kvx on toisen Sparvikin käytössä. Yritä hetken kuluttua uudelleen.";
+        const QString notALock =
+            QString("Tiedostoa t.kvx ei voi tallentaa: %1/t.kvx.lock ei ole Sparvikin lukko. Poista se ja yritä "
+                    "uudelleen.")
+                .arg(QFileInfo(dir->path()).canonicalFilePath());
+        QSet<QString> answers;
+        for (int k = 0; k < 20000 && (k < 200 || answers.size() < 2); ++k) {
+            ::alarm(5);
+            answers << errorOf([&] { table->ButtonOKClick(table->ButtonOK); });
+            ::alarm(0);
+        }
+        stop = true;
+        swapper.join();
+        ::close(held);
+        QCOMPARE(answers, (QSet<QString>{inUse, notALock}));
+        QCOMPARE(dir->read("t.kvx"), tableFile(Standard));
+        QVERIFY(entryOpen());
     }
 
     // Two games whose data folders each link the table to one shared file share its lock,

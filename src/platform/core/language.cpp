@@ -25,7 +25,7 @@ struct Spoken {
 };
 
 // Norwegian ("no") is Bokmål to QLocale; Portugal's Portuguese is Qt's pt_PT.
-constexpr std::array<Spoken, 13> spoken{{
+constexpr std::array<Spoken, 13> SpokenLanguages{{
     {QLocale::Finnish, "fi", "fi"},
     {QLocale::English, "en", "en"},
     {QLocale::Swedish, "sv", "sv"},
@@ -75,7 +75,7 @@ bool namesBrazil(const QString& uiLanguage)
 // The name of Qt's catalogues for a language of ours.
 QString qtNameOf(const QString& language)
 {
-    for (const Spoken& s : spoken)
+    for (const Spoken& s : SpokenLanguages)
         if (language == QLatin1String(s.name))
             return QLatin1String(s.qtName);
     return language; // pt_BR
@@ -86,7 +86,7 @@ QString qtNameOf(const QString& language)
 QStringList Language::all()
 {
     QStringList names;
-    for (const Spoken& s : spoken) {
+    for (const Spoken& s : SpokenLanguages) {
         names << QLatin1String(s.name);
         if (s.language == QLocale::Portuguese)
             names << Brazilian;
@@ -98,7 +98,7 @@ QString Language::choose(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
         const QLocale::Language language = QLocale(name).language();
-        for (const Spoken& s : spoken) {
+        for (const Spoken& s : SpokenLanguages) {
             if (s.language != language)
                 continue;
             if (language == QLocale::Portuguese && namesBrazil(name))

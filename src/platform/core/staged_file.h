@@ -6,11 +6,13 @@
 
 struct stat;
 
-// A file written under a temporary name beside its target and committed in one step, so
-// that a full disk, an error or a crash on the way never leaves a half-written file under
-// the target's name. Paths are bytes, so a folder whose name is not UTF-8 works as well.
-// Every operation returns 0 or the errno of its failure; a file not committed is removed
-// when the object dies.
+// A file written beside its target and committed in one step, so that a full disk, an error
+// or a crash on the way never leaves a half-written file under the target's name. Where the
+// file system can, the file has no name at all until it is committed, so a process killed
+// on the way leaves nothing behind; elsewhere it is written under a temporary name of its
+// own (`<target>.sparvik-XXXXXX`), which removeStagedLeftovers clears. Paths are bytes, so
+// a folder whose name is not UTF-8 works as well. Every operation returns 0 or the errno of
+// its failure; a file not committed is removed when the object dies.
 class StagedFile {
 public:
     explicit StagedFile(QByteArray target);
@@ -18,27 +20,33 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Creates the temporary file with these mode bits.
+    // Creates the file with these mode bits.
     int open(mode_t mode);
     int write(const QByteArray& bytes);
-    // Syncs the file and renames it over the target.
+    // Syncs the file and puts it in the target's place.
     int commitByRename();
     // Syncs the file and links it under the target's name only while that name is free:
     // EEXIST when something stands there, which is then left as it is.
     int commitByLink();
-    // Removes the temporary file; nothing reaches the target.
+    // Removes the file; nothing reaches the target.
     void discard();
 
-    // The open temporary file, -1 when there is none.
+    // The open file, -1 when there is none.
     int fd() const { return fd_; }
 
 private:
-    int close();
+    int sync();
+    int linkAs(const QByteArray& name) const;
+    int linkUnderTemporaryName();
 
     QByteArray target_;
-    QByteArray temporary_;
+    QByteArray temporary_; // the file's name while it has one
     int fd_ = -1;
 };
+
+// Removes the temporary files that staging target left when its process ended on the way.
+// Only call it where no other process can be staging the same target (under its lock).
+void removeStagedLeftovers(const QByteArray& target);
 
 // Writes all of the bytes, going on after interruptions; 0 or the errno (ENOSPC when the
 // system takes no byte more).

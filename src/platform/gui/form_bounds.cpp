@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_bounds.h"
 
-#include "instance_slot.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -14,6 +12,8 @@ namespace {
 
 const char* const DesignFrameProperty = "sparvikDesignFrame";
 const char* const DesignedSizeProperty = "sparvikDesignedSize";
+
+QPoint currentPlaceOffset;
 
 QSize designFrame(const QWidget* window)
 {
@@ -67,6 +67,16 @@ int fitted(int start, int length, int low, int high)
 
 } // namespace
 
+void setPlaceOffset(QPoint offset)
+{
+    currentPlaceOffset = offset;
+}
+
+QPoint placeOffset()
+{
+    return currentPlaceOffset;
+}
+
 void setDesignFrame(QWidget* window, QSize frame)
 {
     window->setProperty(DesignFrameProperty, frame);
@@ -74,13 +84,13 @@ void setDesignFrame(QWidget* window, QSize frame)
 
 void setFormLeft(QWidget* window, int left)
 {
-    window->move(left + InstanceSlot::offset().x(), window->pos().y());
+    window->move(left + placeOffset().x(), window->pos().y());
     keepOnScreen(window);
 }
 
 void setFormTop(QWidget* window, int top)
 {
-    window->move(window->pos().x(), top + InstanceSlot::offset().y());
+    window->move(window->pos().x(), top + placeOffset().y());
     keepOnScreen(window);
 }
 
@@ -98,12 +108,12 @@ void setFormHeight(QWidget* window, int height)
 
 int formLeft(const QWidget* window)
 {
-    return window->frameGeometry().x() - InstanceSlot::offset().x();
+    return window->frameGeometry().x() - placeOffset().x();
 }
 
 int formTop(const QWidget* window)
 {
-    return window->frameGeometry().y() - InstanceSlot::offset().y();
+    return window->frameGeometry().y() - placeOffset().y();
 }
 
 QMargins frameMargins(const QWidget* window)
@@ -140,7 +150,7 @@ void centerOnScreen(QWidget* window)
     const QRect area = screen->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2)
-                 + InstanceSlot::offset());
+                 + placeOffset());
     keepOnScreen(window);
 }
 

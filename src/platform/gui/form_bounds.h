@@ -13,9 +13,14 @@ class QWidget;
 // as Qt counts it), and sizes are translated to the frame that this window system draws,
 // so the client area keeps the size the game gave it. A size that leaves the designed
 // frame no room (the speck the main window waits as under the splash) is taken as it
-// stands. Every place stands InstanceSlot::offset() from the screen's corner, so a second
-// game on the display keeps its own places apart from the first's.
+// stands. Every place stands placeOffset() from the screen's corner, so a second game on
+// the display keeps its own places apart from the first's.
 void setDesignFrame(QWidget* window, QSize frame);
+
+// How far every place given below stands from the one given: none unless set (a game
+// alone, and the tests' games).
+void setPlaceOffset(QPoint offset);
+QPoint placeOffset();
 
 void setFormLeft(QWidget* window, int left);
 void setFormTop(QWidget* window, int top);

@@ -282,10 +282,13 @@ void TLCDLabel::paintEvent(QPaintEvent*)
     canvas.fillRect(QRect(all.right() - border + 1, all.top(), border, all.height()), lit);
 
     const int first = BorderWidth + borderSpace_;
+    // A caption shorter than the cells ends in the last one, as a number reads: "03" in
+    // three cells stands in the right two.
+    const qsizetype lead = std::max<qsizetype>(0, qsizetype(textLines_) * noOfChars_ - caption_.size());
     for (int line = 0; line < textLines_; ++line) {
         for (int column = 0; column < noOfChars_; ++column) {
-            const qsizetype index = qsizetype(line) * noOfChars_ + column;
-            const QChar character = index < caption_.size() ? caption_.at(index) : QChar(u' ');
+            const qsizetype index = qsizetype(line) * noOfChars_ + column - lead;
+            const QChar character = index >= 0 && index < caption_.size() ? caption_.at(index) : QChar(u' ');
             paintCell(
                 canvas,
                 QPoint(first + column * (cellWidth() + charSpacing_), first + line * (cellHeight() + lineSpacing_)),

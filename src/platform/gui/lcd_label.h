@@ -9,9 +9,9 @@ class QPainter;
 
 // A dot-matrix LCD: each character cell is 5 x 7 dots, lit dots in PixelOn and the unlit
 // ones faintly in PixelOff, inside a lowered one-pixel border. The caption fills the cells
-// from the top-left in reading order; cells left over stay unlit and what does not fit is
-// not shown, but the caption is kept as it was set. The display takes exactly the size its
-// settings call for.
+// in reading order; a shorter one ends in the last cell with unlit cells before it, and of
+// a longer one what does not fit is not shown, but the caption is kept as it was set. The
+// display takes exactly the size its settings call for.
 class TLCDLabel : public QWidget {
     Q_OBJECT
 

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(paints.count, 0);
     }
 
-    void showsTheCaptionLeftAlignedAndCut_data()
+    void showsTheCaptionRightAlignedAndCut_data()
     {
         // clang-format off
         QTest::addColumn<QString>("caption");
@@ -134,14 +134,16 @@ private slots:
         QTest::addColumn<QList<QStringList>>("cells");
         QTest::newRow("fills the cells") << "7L" << 2 << QList<QStringList>{Seven, Ell};
         QTest::newRow("score at rest") << "00" << 2 << QList<QStringList>{Zero, Zero};
-        QTest::newRow("shorter: cells on the right unlit") << "7" << 2 << QList<QStringList>{Seven, Blank};
+        QTest::newRow("shorter: cells on the left unlit") << "7" << 2 << QList<QStringList>{Blank, Seven};
+        QTest::newRow("score at rest in three cells") << "00" << 3 << QList<QStringList>{Blank, Zero, Zero};
+        QTest::newRow("score in three cells") << "07" << 3 << QList<QStringList>{Blank, Zero, Seven};
         QTest::newRow("longer: cut on the right") << "L70" << 2 << QList<QStringList>{Ell, Seven};
         QTest::newRow("three cells") << "L70" << 3 << QList<QStringList>{Ell, Seven, Zero};
         QTest::newRow("empty") << "" << 2 << QList<QStringList>{Blank, Blank};
         QTest::newRow("no dots for it: unlit") << "\u00e97" << 2 << QList<QStringList>{Blank, Seven};
         // clang-format on
     }
-    void showsTheCaptionLeftAlignedAndCut()
+    void showsTheCaptionRightAlignedAndCut()
     {
         QFETCH(QString, caption);
         QFETCH(int, chars);
@@ -153,6 +155,23 @@ private slots:
         const QImage image = lcd.grab().toImage();
         for (int cell = 0; cell < cells.size(); ++cell)
             QCOMPARE(cellArt(image, cell), cells[cell]);
+    }
+
+    // The score's two cells as they have always been drawn, every digit in each cell.
+    void drawsTwoDigitScoresAsBefore()
+    {
+        const QImage reference(QStringLiteral(SPARVIK_SOURCE_DIR "/tests/platform/gui/lcd_label/score_two_cells.png"));
+        QVERIFY(!reference.isNull());
+        int top = 0;
+        for (const char* caption : {"01", "23", "45", "67", "89"}) {
+            TLCDLabel lcd;
+            setUpScore(lcd);
+            lcd.SetCaption(QString::fromLatin1(caption));
+            const QImage drawn = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(drawn == reference.copy(QRect(QPoint(0, top), drawn.size())).convertToFormat(QImage::Format_RGB32),
+                     caption);
+            top += drawn.height();
+        }
     }
 
     void drawsGroundBorderAndDotShapes_data()
@@ -171,7 +190,7 @@ private slots:
         TLCDLabel lcd;
         setUpScore(lcd);
         lcd.SetPixelShape(TLCDLabel::TPixelShape(shape));
-        lcd.SetCaption(QStringLiteral("7"));
+        lcd.SetCaption(QStringLiteral("77"));
         const QImage image = lcd.grab().toImage();
 
         // Lowered border: dark at the top and left, light at the bottom and right.
@@ -186,7 +205,7 @@ private slots:
         QCOMPARE(image.pixelColor(First + 4, First + 1), Colors::clBlack);
         QCOMPARE(image.pixelColor(First + 1, First + 4), Colors::clBlack);
 
-        // The top-left dot of "7" is lit, the one below it unlit.
+        // The top-left dot of the first "7" is lit, the one below it unlit.
         for (int dy : {0, 1, 2, 3})
             for (int dx : {0, 1, 2, 3}) {
                 const bool corner = (dx == 0 || dx == 3) && (dy == 0 || dy == 3);
