@@ -47,15 +47,20 @@ public:
     CaptionedBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, Placement placement)
         : QMessageBox(icon, caption, text, QMessageBox::Ok, parent), placement_(std::move(placement))
     {
+        installEventFilter(this);
+    }
+
+    // Sized once, as it shows: the box would size itself anew on a later layout request, and
+    // resized when mapped, it would be sent back to where the window system last reported it,
+    // which may be a place it has left since.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == this && event->type() == QEvent::LayoutRequest && sized_;
     }
 
 protected:
     bool event(QEvent* event) override
     {
-        // Sized once, as it shows. Resized when mapped, the box would be sent back to where
-        // the window system last reported it, which may be a place it has left since.
-        if (event->type() == QEvent::LayoutRequest && sized_)
-            return QDialog::event(event);
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show) {
             if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
