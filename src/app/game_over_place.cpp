@@ -2,6 +2,7 @@
 #include "game_over_place.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -19,21 +20,35 @@ QRect onScreen(QRect box, const QRect& screen)
     return box;
 }
 
+qint64 covered(const QRect& box, const QRect& area)
+{
+    const QRect overlap = box & area;
+    return overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+}
+
 } // namespace
 
 QPoint gameOverPlace(QSize frame, const QRect& window, const QRect& board, const QRect& screen)
 {
     const QRect inSight(window.topLeft(), QPoint(window.right(), board.top() - 1));
     const int centred = board.center().x() - frame.width() / 2;
-    const QRect overBoard(QPoint(centred, board.top()), frame);
     const QRect candidates[] = {
-        overBoard,
-        QRect(QPoint(centred, window.top() - frame.height()), frame),
+        QRect(QPoint(centred, window.bottom() + 1), frame),
         QRect(QPoint(window.right() + 1, board.top()), frame),
         QRect(QPoint(window.left() - frame.width(), board.top()), frame),
+        QRect(QPoint(centred, window.top() - frame.height()), frame),
     };
-    for (const QRect& candidate : candidates)
-        if (const QRect placed = onScreen(candidate, screen); !placed.intersects(inSight))
-            return placed.topLeft();
-    return onScreen(overBoard, screen).topLeft();
+    // The first of the places that covers least, as the screen moves each: of what the player
+    // reads, then of the lamps, then of the rest of the window.
+    QRect best;
+    std::tuple<qint64, qint64, qint64> least;
+    for (const QRect& candidate : candidates) {
+        const QRect placed = onScreen(candidate, screen);
+        const std::tuple cost{covered(placed, inSight), covered(placed, board), covered(placed, window)};
+        if (best.isNull() || cost < least) {
+            best = placed;
+            least = cost;
+        }
+    }
+    return best.topLeft();
 }

@@ -6,10 +6,10 @@
 #include <QSize>
 
 // Where the game-over box's frame stands, given its size, the main window's frame, the
-// board and the screen's available area (all in screen coordinates). The player reads the
-// final score and the Memory level while the box is open, so the box keeps clear of
-// everything of the window above the board: over the board, centred on it, its top on the
-// board's top edge, where it is met at once; where the screen has no room for it there, above
-// the window, else right or left of it. On a screen too small for any of these it stands
-// over the board as far as the screen allows.
+// board and the screen's available area (all in screen coordinates). While the box is open
+// the player reads the final score and the Memory level, and the lit lamps tell that the
+// game is over. The box goes below the window, centred on the board, where it is met at
+// once; where the screen has no room there, right or left of the window level with the
+// board, or above the window. Where it must cover something, it covers as little as it can
+// of what stands above the board, then of the board, then of the rest of the window.
 QPoint gameOverPlace(QSize frame, const QRect& window, const QRect& board, const QRect& screen);

@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(shownScore, QStringLiteral("03"));
         const QRect board(FormSparvik->Napit->mapToGlobal(QPoint(0, 0)), FormSparvik->Napit->size());
         QVERIFY2(FormSparvik->screen()->availableGeometry().contains(box), qPrintable(describe(box)));
-        QVERIFY2(box.intersects(board) || box.top() > FormSparvik->frameGeometry().bottom(), qPrintable(describe(box)));
+        QVERIFY2(!box.intersects(board), qPrintable(describe(box)));
         for (const QWidget* inSight :
              std::initializer_list<const QWidget*>{FormSparvik->LCDLabelScore, FormSparvik->Label1,
                                                    FormSparvik->LabelLevel, FormSparvik->Label2, FormSparvik->LabelLKM})

@@ -8,7 +8,7 @@ class TestGameOverPlace : public QObject {
     Q_OBJECT
 
 private slots:
-    void theBoxStandsAtTheBoardClearOfWhatIsAboveIt_data()
+    void theBoxLeavesWhatThePlayerReadsAndTheLampsInSight_data()
     {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QPoint>("window"); // the main window's top-left corner, 612 x 295
@@ -16,15 +16,16 @@ private slots:
         QTest::addColumn<QPoint>("place");
         // The board: 510 x 116 at 96, 172 in the window, its middle 254 right of its left edge.
         // clang-format off
-        QTest::newRow("over the board") << QRect(0, 0, 1024, 768) << QPoint(205, 210) << 100 << QPoint(410, 382);
-        QTest::newRow("over the board to the screen's foot") << QRect(0, 0, 1024, 768) << QPoint(205, 473) << 100 << QPoint(410, 645);
-        QTest::newRow("too tall there: above") << QRect(0, 0, 1024, 768) << QPoint(205, 473) << 160 << QPoint(410, 313);
-        QTest::newRow("no room above: right") << QRect(0, 0, 1024, 300) << QPoint(0, 5) << 160 << QPoint(612, 140);
-        QTest::newRow("room on the left only") << QRect(0, 0, 1000, 300) << QPoint(388, 5) << 160 << QPoint(98, 140);
-        QTest::newRow("room nowhere: over the board") << QRect(0, 0, 640, 300) << QPoint(14, 5) << 160 << QPoint(219, 140);
+        QTest::newRow("below the window") << QRect(0, 0, 1024, 768) << QPoint(205, 210) << 100 << QPoint(410, 505);
+        QTest::newRow("on a screen of its own") << QRect(1024, 0, 1024, 768) << QPoint(1229, 210) << 100 << QPoint(1434, 505);
+        QTest::newRow("at the screen's foot: above") << QRect(0, 0, 1024, 768) << QPoint(205, 473) << 100 << QPoint(410, 373);
+        QTest::newRow("no room above or below: right") << QRect(0, 0, 1024, 300) << QPoint(0, 5) << 100 << QPoint(612, 177);
+        QTest::newRow("room on the left only") << QRect(0, 0, 1000, 300) << QPoint(388, 5) << 100 << QPoint(98, 177);
+        QTest::newRow("room nowhere: over least of the board") << QRect(0, 0, 640, 300) << QPoint(14, 5) << 100 << QPoint(0, 177);
+        QTest::newRow("too tall for the screen's foot: over least of what is read") << QRect(0, 0, 640, 300) << QPoint(14, 5) << 160 << QPoint(0, 140);
         // clang-format on
     }
-    void theBoxStandsAtTheBoardClearOfWhatIsAboveIt()
+    void theBoxLeavesWhatThePlayerReadsAndTheLampsInSight()
     {
         QFETCH(QRect, screen);
         QFETCH(QPoint, window);

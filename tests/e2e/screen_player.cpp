@@ -12,10 +12,6 @@ namespace {
 // Far more than the longest wait of any mode for its next lamp (649 ms), on a loaded machine.
 constexpr auto LampPatience = 5s;
 
-// The game-over box and the hall of fame ignore the keys of their first 300 ms, typed before
-// the player could have seen them; a player reads such a window this long before answering.
-constexpr auto ReactionTime = 500ms;
-
 const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
 
 } // namespace
@@ -116,8 +112,8 @@ bool ScreenPlayer::see(const QString& caption) const
 {
     if (!display_.waitForFocusedWindow(caption))
         return false;
-    const QDeadlineTimer read(ReactionTime);
-    return waitUntil([&] { return read.hasExpired(); }, ReactionTime * 2);
+    waitOutKeyGuard();
+    return true;
 }
 
 bool ScreenPlayer::dismissGameOver(const QString& key) const

@@ -30,8 +30,8 @@ public:
     QList<int> watchShowing() const;
     bool pressAll(const QList<int>& lamps) const;
 
-    // Waits for the window to take the keyboard and reads it for a moment, as a player
-    // does before answering it.
+    // Waits for the window to take the keyboard and reads it, as a player does before
+    // answering it, as long as its key guard lasts.
     bool see(const QString& caption) const;
     // Dismisses the game-over message with the key (xdotool's name).
     bool dismissGameOver(const QString& key = QStringLiteral("Return")) const;

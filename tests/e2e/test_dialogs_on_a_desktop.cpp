@@ -176,13 +176,10 @@ private slots:
         QVERIFY(QRect(0, 0, XServer::ScreenWidth, XServer::ScreenHeight).contains(display().frame(*dialog)));
         const int title = titleWidth(*dialog);
         // A window ignores the keys of its first moments on the screen, typed before the
-        // player could see it; a player who sees it stay presses again.
-        QVERIFY(waitUntil(
-            [&] {
-                return display().key(closeKeys)
-                    && waitUntil([&] { return !display().window(caption); }, std::chrono::seconds(1));
-            },
-            XDisplay::Patience));
+        // player could see it.
+        waitOutKeyGuard();
+        QVERIFY(display().key(closeKeys));
+        QVERIFY(display().waitForWindowGone(caption));
         // Openbox gives every dialog an iconify and a maximise button beside its close box:
         // the width that the design fixes leaves this caption a few pixels short.
         if (caption == u"Hall of Fame - Speedy")
@@ -263,9 +260,11 @@ private slots:
         QVERIFY2(!box->intersects(score), qPrintable(describe(*box)));
         QVERIFY2(!box->intersects(onScreen.levelLabels()), qPrintable(describe(*box)));
 
-        // Dragged by its title bar, the box goes where it is dropped, and the game stays.
+        // Dragged by its title bar, the box goes where it is dropped, and the game stays. Up
+        // over the board: it stands at the screen's foot, and clear of every edge a window
+        // manager snaps to.
         const QPoint grip(box->center().x(), box->top() + (main->geometry.top() - mainFrame->top()) / 2);
-        const QPoint moved(0, 150);
+        const QPoint moved(0, -150);
         QVERIFY(display().drag(grip, grip + moved));
         const std::optional<QRect> dropped = settledFrame(gameOver);
         QVERIFY(dropped);

@@ -1,123 +1,151 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_run.h"
+#include "busy_cores.h"
+#include "desktop_game.h"
 #include "main_window_on_screen.h"
 #include "wait_until.h"
-#include "window_manager.h"
-#include "x_display.h"
-#include "x_server.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 
-#include <optional>
-
 using namespace std::chrono_literals;
 
+namespace {
+
+const QString MainCaption = QStringLiteral("Sparvik v2.2");
+const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
+
+// A Memory game, ended again and again, and its game-over box watched.
+class MemoryGame : public DesktopGame {
+public:
+    bool start(const QString& desktop, int scale)
+    {
+        return DesktopGame::start(desktop, scale) && display().click(onScreen(QRect(45, 157 + 28, 1, 1)).topLeft());
+    }
+
+    // A new game ended at once by a key bound to no lamp.
+    bool endAGame() { return display().waitForFocusedWindow(MainCaption) && display().key(QStringLiteral("F2 q")); }
+
+    // Watches the game-over box from the moment it maps for a second: every frame seen
+    // clear of the score and the Memory labels and on the screen, and the box never moved
+    // or resized. Returns its frame at the end, or an empty one after a warning.
+    QRect watchTheBox()
+    {
+        std::optional<XWindow> first;
+        if (!waitUntil([&] { return (first = display().window(GameOverCaption)).has_value(); }, XDisplay::Patience,
+                       0ms)) {
+            qWarning() << "no game-over box";
+            return {};
+        }
+        const QDeadlineTimer second(1s);
+        QRect frame;
+        for (std::optional<XWindow> now = first; now; now = display().window(GameOverCaption)) {
+            frame = display().frame(*now);
+            const auto fault = [&](const QString& what) {
+                qWarning().noquote() << "the box at" << describe(frame) << what << "(first seen at"
+                                     << describe(first->geometry) << "as its client)";
+                qInfo().noquote() << "the game's output:\n" << output();
+                return QRect();
+            };
+            if (frame.intersects(score()))
+                return fault(QStringLiteral("over the score display at ") + describe(score()));
+            if (frame.intersects(labels()))
+                return fault(QStringLiteral("over the Memory labels at ") + describe(labels()));
+            if (!screen().contains(frame))
+                return fault(QStringLiteral("off the screen"));
+            if (now->geometry != first->geometry)
+                return fault(QStringLiteral("moved or resized after it was first seen"));
+            if (second.hasExpired())
+                return frame;
+        }
+        qWarning() << "the box closed by itself";
+        return {};
+    }
+
+    // Closes the box as a player does who has read it for a second, well past its key guard.
+    bool closeTheBox()
+    {
+        return display().key(QStringLiteral("Return")) && display().waitForWindowGone(GameOverCaption);
+    }
+};
+
+} // namespace
+
 // The game-over box as a player meets it, with a window manager and without one, on an
-// ordinary screen and on one of twice the density: the final score and the Memory level
-// stay in sight beside it, and the box stands at the board.
+// ordinary screen and on one of twice the density, on an idle machine and on a busy one:
+// from its first showing the final score, the Memory level and the lit lamps stay in sight
+// beside it, and it stays where the player puts it.
 class TestGameOverBox : public QObject {
     Q_OBJECT
 
-    static constexpr QSize Screen{1024, 768};
-    static inline const QString MainCaption = QStringLiteral("Sparvik v2.2");
-    static inline const QString GameOverCaption = QStringLiteral("              ***  Game over  ***");
-
 private slots:
-    void theBoxLeavesTheScoreAndTheLevelInSight_data()
+    void theBoxLeavesTheScoreTheLevelAndTheLampsInSight_data()
     {
-        QTest::addColumn<bool>("managed");
+        QTest::addColumn<QString>("desktop");
         QTest::addColumn<int>("scale");
-        QTest::newRow("no window manager, scale 1") << false << 1;
-        QTest::newRow("no window manager, scale 2") << false << 2;
-        QTest::newRow("openbox, scale 1") << true << 1;
-        QTest::newRow("openbox, scale 2") << true << 2;
+        for (const char* desktop : {"none", "openbox", "xfwm4"})
+            for (int scale : {1, 2})
+                QTest::addRow("%s, scale %d", desktop, scale) << QString::fromLatin1(desktop) << scale;
     }
-    void theBoxLeavesTheScoreAndTheLevelInSight()
+    void theBoxLeavesTheScoreTheLevelAndTheLampsInSight()
     {
-        QFETCH(bool, managed);
+        QFETCH(QString, desktop);
         QFETCH(int, scale);
-        XServer server;
-        QString error;
-        QVERIFY2(server.start(&error, Screen * scale), qPrintable(error));
-        WindowManager windowManager;
-        if (managed)
-            QVERIFY2(windowManager.start(server.display(), &error), qPrintable(error));
-        const XDisplay display(server.display());
-        GameRun game(server.display(), QStringLiteral("fi"));
-        game.setScale(scale);
-        QVERIFY(game.start());
-
-        // At its working size and settled where the splash left it.
-        std::optional<XWindow> main;
-        QVERIFY2(waitUntil(
-                     [&] {
-                         const std::optional<XWindow> now = display.window(MainCaption);
-                         const bool settled = now && main && now->geometry == main->geometry;
-                         main = now;
-                         return settled && main->geometry.width() == MainWindowOnScreen::ClientWidth * scale
-                             && main->geometry.height() > MainWindowOnScreen::ClientHeight * scale;
-                     },
-                     XDisplay::Patience, 300ms),
-                 "no main window at its working size");
-        QVERIFY(display.focus(*main));
-        // Places in the window's client area below the menu bar, in the design's pixels.
-        const QPoint client(main->geometry.left(),
-                            main->geometry.bottom() + 1 - MainWindowOnScreen::ClientHeight * scale);
-        const auto onScreen = [&](const QRect& designed) {
-            return QRect(client + designed.topLeft() * scale, designed.size() * scale);
-        };
-        const QRect score = onScreen(QRect(91 + 224, 2 + 16, 70, 52));
-        const QRect labels = onScreen(QRect(91 + 8, 2 + 70, 280, 56));
-        const QRect board = onScreen(QRect(91, 2 + 127, 510, 116));
-
-        QVERIFY(display.click(onScreen(QRect(45, 157 + 28, 1, 1)).topLeft())); // "Memory"
-        QVERIFY(display.key(QStringLiteral("F2")));
-        QVERIFY(display.key(QStringLiteral("q"))); // bound to no lamp: game over
-        const std::optional<XWindow> box = display.waitForFocusedWindow(GameOverCaption);
-        QVERIFY(box);
-        // Where it stands as the player reads it: clear of the score and the labels and still
-        // for a second, its frame drawn. On a loaded machine the window manager may report the
-        // frame late, and the box stands higher for a moment until it is put back.
-        QRect frame;
-        waitUntil(
-            [&] {
-                const std::optional<XWindow> now = display.window(GameOverCaption);
-                const QRect seen = now ? display.frame(*now) : QRect();
-                const bool settled = seen == frame && !seen.intersects(score) && !seen.intersects(labels);
-                frame = seen;
-                return settled;
-            },
-            XDisplay::Patience, 1s);
-        const QImage shot = display.grab(QRect(QPoint(0, 0), Screen * scale));
+        MemoryGame game;
+        QVERIFY(game.start(desktop, scale));
+        QVERIFY(game.endAGame());
+        const QRect frame = game.watchTheBox();
+        QVERIFY(!frame.isNull());
+        const QImage shot = game.display().grab(game.screen());
         QDir().mkpath(QStringLiteral(SPARVIK_E2E_SHOTS));
-        shot.save(QStringLiteral(SPARVIK_E2E_SHOTS "/game-over-box-%1-scale-%2.png")
-                      .arg(managed ? QStringLiteral("openbox") : QStringLiteral("bare"))
-                      .arg(scale));
+        shot.save(QStringLiteral(SPARVIK_E2E_SHOTS "/game-over-box-%1-scale-%2.png").arg(desktop).arg(scale));
+        // The screen has room below the window: the whole board stays in sight, its lamps lit.
+        QVERIFY2(!frame.intersects(game.board()), qPrintable(describe(frame)));
+        QVERIFY(limePixels(shot.copy(game.score())) > 0);
+        QVERIFY(limePixels(shot.copy(game.labels())) > 0);
+        QVERIFY(game.closeTheBox());
+    }
 
-        const auto where = [&](const char* what, const QRect& r) {
-            return QStringLiteral("the box at %1,%2 %3x%4 over %5 at %6,%7 %8x%9")
-                .arg(frame.x())
-                .arg(frame.y())
-                .arg(frame.width())
-                .arg(frame.height())
-                .arg(QLatin1String(what))
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height());
+    // Twenty game-overs in a row with every core busy: each box stands right at once.
+    void everyBoxStandsRightOnABusyMachine()
+    {
+        const BusyCores busy;
+        MemoryGame game;
+        QVERIFY(game.start(QStringLiteral("openbox"), 1));
+        for (int round = 1; round <= 20; ++round) {
+            QVERIFY2(game.endAGame(), qPrintable(QString::number(round)));
+            QVERIFY2(!game.watchTheBox().isNull(), qPrintable(QStringLiteral("game-over %1").arg(round)));
+            QVERIFY(game.closeTheBox());
+        }
+    }
+
+    // Dragged by its title bar to where it covers nothing, the box stays there.
+    void theBoxStaysWhereThePlayerDropsIt()
+    {
+        MemoryGame game;
+        QVERIFY(game.start(QStringLiteral("openbox"), 1));
+        QVERIFY(game.endAGame());
+        const QRect before = game.watchTheBox();
+        QVERIFY(!before.isNull());
+        const std::optional<XWindow> box = game.display().window(GameOverCaption);
+        QVERIFY(box);
+        // On the title bar, clear of the window's icon and buttons; dropped well away from the
+        // screen's edges and from the main window, where the window manager would snap it.
+        const QPoint grip(before.left() + before.width() / 3, (before.top() + box->geometry.top()) / 2);
+        const QPoint dropped(60, 60);
+        QVERIFY(game.display().drag(grip, grip + dropped - before.topLeft()));
+        const auto where = [&] {
+            const std::optional<XWindow> now = game.display().window(GameOverCaption);
+            return now ? game.display().frame(*now).topLeft() : QPoint(-1, -1);
         };
-        QVERIFY2(!frame.intersects(score), qPrintable(where("the score display", score)));
-        QVERIFY2(!frame.intersects(labels), qPrintable(where("the Memory labels", labels)));
-        QVERIFY2(frame.intersects(board), qPrintable(where("the board", board)));
-        QVERIFY2(QRect(QPoint(0, 0), Screen * scale).contains(frame), qPrintable(where("the screen", {})));
-        // Both in sight on the screen: the score's lit digits and the level's lime letters.
-        QVERIFY(limePixels(shot.copy(score)) > 0);
-        QVERIFY(limePixels(shot.copy(labels)) > 0);
-
-        QTest::qWait(500); // the box ignores keys typed before the player could have seen it
-        QVERIFY(display.key(QStringLiteral("Return")));
-        QVERIFY(display.waitForWindowGone(GameOverCaption));
+        QVERIFY2(waitUntil([&] { return where() == dropped; }, XDisplay::Patience),
+                 qPrintable(QStringLiteral("the box at %1,%2").arg(where().x()).arg(where().y())));
+        const QDeadlineTimer twoSeconds(2s);
+        while (!twoSeconds.hasExpired()) {
+            const QPoint now = where();
+            QVERIFY2(now == dropped, qPrintable(QStringLiteral("the box back at %1,%2").arg(now.x()).arg(now.y())));
+        }
+        QVERIFY(game.closeTheBox());
     }
 };
 

@@ -21,3 +21,12 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout,
         QThread::msleep(static_cast<unsigned long>(poll.count()));
     }
 }
+
+// The game-over box and the hall of fame swallow the keys of their first 300 ms (typed
+// before the player could have seen them), counted from their showing, which comes before
+// they are mapped. A test that has seen such a window mapped waits this long before its keys.
+constexpr std::chrono::milliseconds KeyGuard(300);
+inline void waitOutKeyGuard()
+{
+    QThread::msleep(static_cast<unsigned long>(KeyGuard.count()));
+}

@@ -25,6 +25,8 @@ Program program(WindowManager::Kind kind)
     case WindowManager::Kind::Mutter:
         return {QStringLiteral("mutter"), {QStringLiteral("--x11"), QStringLiteral("--replace")}, "Mutter"};
     case WindowManager::Kind::KWin: return {QStringLiteral("kwin_x11"), {QStringLiteral("--replace")}, "KWin"};
+    // Without a compositor, as the X server of the tests has no GL.
+    case WindowManager::Kind::Xfwm4: return {QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off")}, "Xfwm4"};
     case WindowManager::Kind::Openbox: break;
     }
     return {QStringLiteral("openbox"), {}, "Openbox"};
@@ -35,6 +37,7 @@ Program program(WindowManager::Kind kind)
 WindowManager::~WindowManager()
 {
     stopProcess(process_);
+    stopProcess(bus_);
     // Ended by a signal, some leave their announcement behind (mutter does), and the programs
     // of the next test would take the display for managed.
     QProcess xprop;
@@ -50,7 +53,8 @@ QString WindowManager::desktop() const
     switch (kind_) {
     case Kind::Mutter: return QStringLiteral("GNOME");
     case Kind::KWin: return QStringLiteral("KDE");
-    case Kind::Openbox: break;
+    case Kind::Openbox:
+    case Kind::Xfwm4: break;
     }
     return {};
 }
@@ -103,6 +107,8 @@ bool WindowManager::start(const QString& display, QString* error)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
     }
+    if (kind_ == Kind::Xfwm4 && !startSessionBus(environment, error))
+        return false;
     process_.setProcessEnvironment(environment);
     process_.setProgram(executable);
     process_.setArguments(wm.arguments);
@@ -119,6 +125,32 @@ bool WindowManager::start(const QString& display, QString* error)
                      log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(2000) : QString());
         return false;
     }
+    return true;
+}
+
+bool WindowManager::startSessionBus(QProcessEnvironment& environment, QString* error)
+{
+    // Nothing on the bus reaches for the accessibility bus either.
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    bus_.setProcessEnvironment(environment);
+    bus_.setProgram(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")));
+    bus_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    bus_.setStandardErrorFile(QDir(home_.path()).filePath(QStringLiteral("dbus.log")));
+    endWithThisProgram(bus_);
+    bus_.start();
+    QByteArray address;
+    waitUntil(
+        [&] {
+            bus_.waitForReadyRead(50);
+            address += bus_.readAllStandardOutput();
+            return address.contains('\n') || bus_.state() == QProcess::NotRunning;
+        },
+        20s, 0ms);
+    if (!address.contains('\n')) {
+        *error = QStringLiteral("no session bus for the window manager (scripts/install-deps test installs it)");
+        return false;
+    }
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
     return true;
 }
 

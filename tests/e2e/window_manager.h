@@ -6,14 +6,16 @@
 #include <QTemporaryDir>
 
 // A real window manager on an X display, as on a player's desktop: frames, title bars,
-// placement and focus are its own. Each runs with a home of its own and no session bus, so
-// that a test never touches the settings of the user running it.
+// placement and focus are its own. Each runs with a home of its own and no session bus (but
+// xfwm4, which needs one: a bus of its own), so that a test never touches the settings of the
+// user running it.
 class WindowManager {
 public:
     enum class Kind {
         Openbox, // with its stock configuration
         Mutter, // as a GNOME session runs it: modal dialogs attached to their parents
         KWin, // as KDE Plasma runs it, with its Breeze title bars
+        Xfwm4, // as Xfce runs it, without its compositor
     };
 
     explicit WindowManager(Kind kind = Kind::Openbox) : kind_(kind) { }
@@ -29,8 +31,11 @@ public:
 
 private:
     bool managing() const;
+    // xfwm4 reads its settings through a session bus: one of its own, ending with it.
+    bool startSessionBus(QProcessEnvironment& environment, QString* error);
 
     Kind kind_;
     QTemporaryDir home_;
+    QProcess bus_;
     QProcess process_;
 };

@@ -172,25 +172,23 @@ bool XDisplay::type(const QString& text) const
 
 bool XDisplay::click(const QPoint& at) const
 {
-    // A synchronous move waits for the pointer to move, forever when it is there already.
-    QByteArray where;
-    if (!run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where))
-        return false;
-    const bool there = where.contains("X=" + QByteArray::number(at.x()) + "\n")
-        && where.contains("Y=" + QByteArray::number(at.y()) + "\n");
-    QStringList arguments;
-    if (!there)
-        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
-                  << QString::number(at.y());
-    arguments << QStringLiteral("click") << QStringLiteral("1");
-    return run(QStringLiteral("xdotool"), arguments);
+    return run(QStringLiteral("xdotool"), moveTo(at) << QStringLiteral("click") << QStringLiteral("1"));
+}
+
+bool XDisplay::move(const XWindow& window, const QPoint& to) const
+{
+    return run(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("windowmove"), QString::number(window.id), QString::number(to.x()), QString::number(to.y())});
 }
 
 bool XDisplay::drag(const QPoint& from, const QPoint& to) const
 {
+    // At a hand's pace, and held a moment at the end: a window manager that moves the window
+    // on its own clock (mutter, KWin) has then moved it to the last place before the release.
     constexpr int Steps = 10;
-    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--sync"),    QString::number(from.x()),
-                          QString::number(from.y()),   QStringLiteral("mousedown"), QStringLiteral("1")};
+    QStringList arguments = moveTo(from);
+    arguments << QStringLiteral("mousedown") << QStringLiteral("1");
     for (int step = 1; step <= Steps; ++step) {
         const QPoint at = from + (to - from) * step / Steps;
         arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
@@ -198,6 +196,17 @@ bool XDisplay::drag(const QPoint& from, const QPoint& to) const
     }
     arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
     return run(QStringLiteral("xdotool"), arguments);
+}
+
+QStringList XDisplay::moveTo(const QPoint& at) const
+{
+    // A synchronous move waits for the pointer to move, forever when it is there already.
+    QByteArray where;
+    run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &where);
+    if (where.contains("X=" + QByteArray::number(at.x()) + "\n")
+        && where.contains("Y=" + QByteArray::number(at.y()) + "\n"))
+        return {};
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())};
 }
 
 bool XDisplay::minimize(const XWindow& window) const

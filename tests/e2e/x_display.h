@@ -59,8 +59,11 @@ public:
     bool key(const QString& keys) const;
     bool type(const QString& text) const;
     bool click(const QPoint& at) const;
-    // Presses the first button at `from`, moves the pointer to `to` in steps, as a hand
-    // does, and releases it there.
+    // Moves the window's own top-left corner there, as its program would; the window manager
+    // places the frame around it.
+    bool move(const XWindow& window, const QPoint& to) const;
+    // Presses the first button at one place, moves the pointer to the other in steps, as a
+    // hand does, and lets go there.
     bool drag(const QPoint& from, const QPoint& to) const;
     // Asks the window manager to minimise the window, as its title bar's button does.
     bool minimize(const XWindow& window) const;
@@ -69,6 +72,8 @@ public:
     QImage grabScreen() const;
 
 private:
+    // The arguments of xdotool that move the pointer there: none when it is there already.
+    QStringList moveTo(const QPoint& at) const;
     bool run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr) const;
 
     QString display_;

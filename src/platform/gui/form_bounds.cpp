@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -117,23 +116,30 @@ int formTop(const QWidget* window)
     return window->frameGeometry().y() - placeOffset().y();
 }
 
-QSize frameSize(const QWidget* window)
+QMargins frameMargins(const QWidget* window)
 {
-    const QSize frame = window->frameGeometry().size();
+    const auto margins = [](const QWidget* w) {
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    if (frame != window->size() || !owner)
-        return frame;
-    return window->size() + owner->frameGeometry().size() - owner->size();
+    if (const QMargins own = margins(window); !own.isNull() || !owner)
+        return own;
+    return margins(owner);
 }
 
-void moveFrameTo(QWidget* window, QPoint topLeft)
+QSize frameSize(const QWidget* window)
 {
-    // A shown widget moves its client area by the frame it knows, which is none until the
-    // window manager has drawn one; the native window moves its frame in any case.
-    if (QWindow* handle = window->windowHandle(); handle && window->isVisible())
-        handle->setFramePosition(topLeft);
-    else
-        window->move(topLeft);
+    const QMargins frame = frameMargins(window);
+    return window->size().grownBy(frame);
+}
+
+void placeFrame(QWidget* window, QPoint topLeft)
+{
+    const QMargins frame = frameMargins(window);
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void centerOnScreen(QWidget* window)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -29,14 +30,16 @@ void setFormHeight(QWidget* window, int height);
 int formLeft(const QWidget* window);
 int formTop(const QWidget* window);
 
-// The size of the window's frame. Until the window system has told it (a window not yet
-// shown, or just mapped), the window's size with the frame of its owner, which the same
-// window manager draws alike.
+// The frame that the window system draws around the window. Until it has told it (a window
+// not yet shown, or just mapped), the frame of the window's owner, which the same window
+// manager draws alike.
+QMargins frameMargins(const QWidget* window);
 QSize frameSize(const QWidget* window);
 
-// Moves the window's frame to the screen position, also while the window system has not
-// yet told this program how large the frame is.
-void moveFrameTo(QWidget* window, QPoint topLeft);
+// Puts the window's frame, as frameMargins() has it, at the screen position. The client area
+// is placed, which the window manager keeps where it is asked to be: a window placed so
+// before it is mapped stands there from its first showing, whenever its frame is drawn.
+void placeFrame(QWidget* window, QPoint topLeft);
 
 // Centres the window's frame on the whole screen; keepOnScreen then keeps it off the panels.
 void centerOnScreen(QWidget* window);

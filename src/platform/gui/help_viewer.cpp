@@ -5,6 +5,7 @@
 #include "form_bounds.h"
 #include "help_browser.h"
 #include "help_check.h"
+#include "lcd_label.h"
 #include "modality.h"
 #include "system_colors.h"
 
@@ -14,10 +15,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,18 +37,30 @@ QString helpStyle(const QPalette& palette)
         .arg(accent.name(), text.name(), palette.color(QPalette::AlternateBase).name());
 }
 
-// The viewer's size where the screen has room for it, and the least it is made beside the
-// game rather than over it.
+// The viewer's size until the player gives it another; the least height it is shrunk to
+// where it has to stand over the game.
 constexpr QSize DesignedSize(640, 480);
-constexpr QSize MinimumSize(400, 240);
+constexpr int LeastHeight = 160;
 // The bottom border of a resizable window: its grip (openbox 5, xfwm4 4 pixels).
 constexpr int GripAllowance = 8;
 
-// The part of `area` that a window of this frame size covers at `at`.
-qint64 covered(const QRect& area, QPoint at, QSize frame)
+// The part of `area` that a frame covers.
+qint64 covered(const QRect& area, const QRect& frame)
 {
-    const QRect overlap = area & QRect(at, frame);
+    const QRect overlap = area & frame;
     return overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+}
+
+// The bottom of what the player keeps in sight of the game: its title bar, its menu bar and
+// its score display.
+int keptInSightBottom(const QWidget* game)
+{
+    int bottom = game->geometry().top() - 1;
+    for (const QWidget* part : {static_cast<const QWidget*>(game->findChild<QMenuBar*>()),
+                                static_cast<const QWidget*>(game->findChild<TLCDLabel*>())})
+        if (part && part->isVisible())
+            bottom = std::max(bottom, part->mapToGlobal(QPoint(0, part->height())).y() - 1);
+    return bottom;
 }
 
 } // namespace
@@ -114,97 +130,77 @@ void THelpViewer::showHelp(const QString& file, const QString& topic)
         open(anchor);
     }
     setWindowTitle(browser_->documentTitle().isEmpty() ? caption() : browser_->documentTitle());
-    // The first opening stands beside the game; placed again once shown, when the frame
-    // is known. Later openings stand where the player left the viewer.
-    const bool first = !testAttribute(Qt::WA_Moved);
-    if (first)
+    // Each opening stands beside the game where the game is now, placed before it is mapped;
+    // an open viewer stays where the player has it.
+    if (!isVisible())
         placeBesideOwner();
     show();
-    if (first)
-        placeBesideOwner();
     raise();
     activateWindow();
 }
 
 void THelpViewer::placeBesideOwner()
 {
-    const QScreen* screen = this->screen();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : this->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QMargins frame = frameEstimate(owner);
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // The client area is placed, not the frame: before the window manager has framed the
-    // viewer, Qt cannot tell which of the two a position means.
-    const auto place = [&](QPoint frameAt, QSize outer) {
-        setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), outer - frameSize));
+    // The size the player gave it, kept from one opening to the next.
+    if (size() != placedSize_)
+        wantedSize_ = size();
+    // Not framed yet, it gets the game's frame, with room at the bottom for the grip that a
+    // window manager gives a window the player may resize. Too much frame only leaves a gap.
+    QMargins frame = frameMargins(this);
+    if (frameGeometry() == geometry() && !frame.isNull())
+        frame.setBottom(std::max(frame.bottom(), GripAllowance));
+    // The client area is placed, not the frame: the window manager keeps it where it is put,
+    // whenever it draws the frame.
+    const auto place = [&](const QRect& outer) {
+        placedSize_ = outer.marginsRemoved(frame).size();
+        setGeometry(outer.marginsRemoved(frame));
     };
-    const QSize outer = (DesignedSize + frameSize).boundedTo(area.size());
+    const QSize outer = wantedSize_.grownBy(frame).boundedTo(area.size());
     if (!owner) {
-        place(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2), outer);
+        place(QRect(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2),
+                    outer));
         return;
     }
-    // Beside the game where the screen leaves the viewer room to read in: right of it, left
-    // of it, below or above it, the roomiest first. Where no side has room, the place that
-    // covers least of the game.
+    // Beside the game, on the side with the most room that holds the viewer whole, level
+    // with the game or as near as the side allows.
     const QRect game = owner->frameGeometry();
     const QRect sides[] = {QRect(QPoint(game.right() + 1, area.top()), area.bottomRight()),
                            QRect(area.topLeft(), QPoint(game.left() - 1, area.bottom())),
                            QRect(QPoint(area.left(), game.bottom() + 1), area.bottomRight()),
                            QRect(area.topLeft(), QPoint(area.right(), game.top() - 1))};
-    QRect room;
-    QSize roomy;
-    for (const QRect& side : sides) {
-        const QSize fits = outer.boundedTo(side.size());
-        if (fits.width() >= MinimumSize.width() + frameSize.width()
-            && fits.height() >= MinimumSize.height() + frameSize.height()
-            && qint64(fits.width()) * fits.height() > qint64(roomy.width()) * roomy.height()) {
-            room = side;
-            roomy = fits;
-        }
-    }
-    if (!room.isEmpty()) {
-        // Level with the game, or as near as the side allows.
-        place({std::clamp(game.left(), room.left(), room.right() + 1 - roomy.width()),
-               std::clamp(game.top(), room.top(), room.bottom() + 1 - roomy.height())},
-              roomy);
+    const QRect* roomiest = nullptr;
+    for (const QRect& side : sides)
+        if (side.width() >= outer.width() && side.height() >= outer.height()
+            && (!roomiest || qint64(side.width()) * side.height() > qint64(roomiest->width()) * roomiest->height()))
+            roomiest = &side;
+    if (roomiest) {
+        place(QRect(QPoint(std::clamp(game.left(), roomiest->left(), roomiest->right() + 1 - outer.width()),
+                           std::clamp(game.top(), roomiest->top(), roomiest->bottom() + 1 - outer.height())),
+                    outer));
         return;
     }
-    // No side has room: at the least size, where it covers least of the game.
-    const QSize least = (MinimumSize + frameSize).boundedTo(area.size());
-    const auto onScreen = [&](QPoint at) {
-        return QPoint(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - least.width())),
-                      std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - least.height())));
+    // No side has room: over the game, below or above what the player keeps in sight there,
+    // shrunk to the room, and where it covers least of the game.
+    const int keptBottom = keptInSightBottom(owner);
+    const int below = area.bottom() - keptBottom;
+    const int above = game.top() - area.top();
+    const int least = std::min(outer.height(), LeastHeight + frame.top() + frame.bottom());
+    const int height = std::max(least, std::min(outer.height(), std::max(below, above)));
+    const int top = below >= above ? std::max(area.top(), area.bottom() + 1 - height) : area.top();
+    const auto at = [&](int left) {
+        return QRect(QPoint(std::clamp(left, area.left(), area.right() + 1 - outer.width()), top),
+                     QSize(outer.width(), height));
     };
-    const QPoint candidates[] = {
-        onScreen({game.right() + 1, game.top()}), onScreen({game.left() - least.width(), game.top()}),
-        onScreen({game.left(), game.bottom() + 1}), onScreen({game.left(), game.top() - least.height()})};
-    QPoint best = candidates[0];
-    for (const QPoint& at : candidates)
-        if (covered(game, at, least) < covered(game, best, least))
-            best = at;
-    place(best, least);
-}
-
-QMargins THelpViewer::frameEstimate(const QWidget* owner) const
-{
-    const auto margins = [](const QWidget* window) {
-        const QRect outer = window->frameGeometry();
-        const QRect inner = window->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    if (const QMargins own = margins(this); !own.isNull())
-        return own;
-    if (!owner)
-        return {};
-    // Not framed yet: the game's frame, with room at the bottom for the grip that a window
-    // manager gives a window the player may resize. Too much frame only leaves a gap.
-    QMargins frame = margins(owner);
-    if (!frame.isNull())
-        frame.setBottom(std::max(frame.bottom(), GripAllowance));
-    return frame;
+    QRect best = at(game.right() + 1);
+    for (const QRect& candidate : {at(game.left() - outer.width()), at(game.left())})
+        if (covered(game, candidate) < covered(game, best))
+            best = candidate;
+    place(best);
 }
 
 QString THelpViewer::caption()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QMargins>
+#include <QSize>
 #include <QUrl>
 
 class QPushButton;
@@ -32,8 +32,6 @@ private:
     static QString caption();
     void open(const QUrl& url);
     void placeBesideOwner();
-    // The frame that the window manager draws around the viewer, or a generous guess.
-    QMargins frameEstimate(const QWidget* owner) const;
 
     HelpBrowser* browser_;
     QPushButton* contents_;
@@ -41,4 +39,7 @@ private:
     QPushButton* forward_;
     QPushButton* close_;
     QUrl file_;
+    // The size the player wants, and the size the viewer was last given for it.
+    QSize wantedSize_;
+    QSize placedSize_;
 };

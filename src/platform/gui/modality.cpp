@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -40,82 +39,44 @@ private:
     QEventLoop& loop_;
 };
 
-// Keeps a placed window's frame where its placement wants it while the window shows: the
-// frame becomes known only once the window manager has drawn it, after the window was
-// placed. A window manager that insists on a place of its own has the last word.
-class PlacementKeeper : public QObject {
-    Q_OBJECT
-
-public:
-    PlacementKeeper(QWidget* window, const Placement& placement) : window_(window), placement_(placement)
-    {
-        if (!placement_)
-            return;
-        window->installEventFilter(this);
-        recheck_.setSingleShot(true);
-        recheck_.setInterval(FrameWait);
-        connect(&recheck_, &QTimer::timeout, this, &PlacementKeeper::keep);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            keep();
-        return false;
-    }
-
-private:
-    void keep()
-    {
-        // Only a frame that the window manager has told can be moved exactly. It may tell it
-        // after the window's last move, with no event of its own: look again shortly.
-        if (window_->frameGeometry() == window_->geometry()) {
-            if (window_->isVisible() && waits_++ < MaxWaits)
-                recheck_.start();
-            return;
-        }
-        const QPoint wanted = placement_(frameSize(window_));
-        if (window_->frameGeometry().topLeft() != wanted && corrections_ < MaxCorrections) {
-            ++corrections_;
-            moveFrameTo(window_, wanted);
-            // The window manager may answer the move with no event either: see where it went.
-            if (waits_++ < MaxWaits)
-                recheck_.start();
-        }
-    }
-
-    static constexpr int MaxCorrections = 10;
-    static constexpr int MaxWaits = 40;
-    static constexpr std::chrono::milliseconds FrameWait{50};
-    QWidget* window_;
-    const Placement& placement_;
-    int corrections_ = 0;
-    int waits_ = 0;
-    QTimer recheck_;
-};
-
 // A message box wide enough for its caption: its size is its text's, and a window manager
-// would cut a longer caption short.
+// would cut a longer caption short. Placed, where a placement is given, once its size is
+// final: as it shows, before it is mapped, so that it stands there from the start.
 class CaptionedBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    using QMessageBox::QMessageBox;
+    CaptionedBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, Placement placement)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, parent), placement_(std::move(placement))
+    {
+        installEventFilter(this);
+    }
+
+    // Sized once, as it shows: the box would size itself anew on a later layout request, and
+    // resized when mapped, it would be sent back to where the window system last reported it,
+    // which may be a place it has left since.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == this && event->type() == QEvent::LayoutRequest && sized_;
+    }
 
 protected:
-    // The box sizes itself anew on showing and on every layout request; widened after each.
     bool event(QEvent* event) override
     {
         const bool result = QMessageBox::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed) {
+        if (event->type() == QEvent::Show) {
+            if (const int needed = DialogFrame::widthForCaption(windowTitle()); width() < needed)
                 setFixedWidth(needed);
-                // A resize takes the place given for the client's; before the window is
-                // mapped, the place stays the frame's, for the window manager to keep.
-                if (QWindow* handle = windowHandle(); handle && !testAttribute(Qt::WA_Mapped))
-                    handle->setFramePosition(handle->framePosition());
-            }
+            if (placement_)
+                placeFrame(this, placement_(::frameSize(this)));
+            sized_ = true;
+        }
         return result;
     }
+
+private:
+    Placement placement_;
+    bool sized_ = false;
 };
 
 } // namespace
@@ -130,7 +91,7 @@ void setPositionScreenCenter(QWidget* window)
     window->setProperty(CenterProperty, true);
 }
 
-int ShowModal(QWidget* window, const Placement& placement)
+int ShowModal(QWidget* window)
 {
     const bool center = window->property(CenterProperty).toBool();
     if (center) {
@@ -143,18 +104,7 @@ int ShowModal(QWidget* window, const Placement& placement)
         dialog->setResult(0);
 
     // Placed again once shown, now that the frame is known.
-    const auto place = [&] {
-        if (placement)
-            moveFrameTo(window, placement(frameSize(window)));
-        else
-            center ? centerOnScreen(window) : keepOnScreen(window);
-    };
-    if (placement) {
-        // Before the showing too, so that the window appears there at once.
-        window->adjustSize();
-        moveFrameTo(window, placement(frameSize(window)));
-    }
-    PlacementKeeper keeper(window, placement);
+    const auto place = [&] { center ? centerOnScreen(window) : keepOnScreen(window); };
     if (hook) {
         DialogFrame::showModal(window);
         place();
@@ -185,7 +135,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
                const Placement& placement, const BoxSpeech& speech)
 {
     // Without a parent the box is still the main window's dialog, for the window manager.
-    CaptionedBox box(icon, caption, text, QMessageBox::Ok, DialogFrame::owner(parent));
+    CaptionedBox box(icon, caption, text, DialogFrame::owner(parent), placement);
     if (keys == BoxKeys::MeantForIt)
         new KeyGuard(&box);
     // A plain OK, without the stock icon and the mnemonic that some desktop themes put on
@@ -200,10 +150,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMe
         box.setAccessibleName(speech.name);
     if (!speech.description.isEmpty())
         box.setAccessibleDescription(speech.description);
-    // Sized now, caption and all, so that it is placed for the size it shows at.
-    QEvent layout(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(&box, &layout);
-    ShowModal(&box, placement);
+    ShowModal(&box);
     return QMessageBox::Ok;
 }
 

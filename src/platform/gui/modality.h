@@ -21,13 +21,13 @@ Hook setHook(Hook hook);
 // there, so later showings keep the place the program gives the window.
 void setPositionScreenCenter(QWidget* window);
 
-// Where a modal window's frame goes, for the frame's size; instead of the place the window
-// was given. Asked before the window shows and again once its frame is known.
-using Placement = std::function<QPoint(QSize frame)>;
-
 // Shows the window modally and returns when it has been hidden. Returns the dialog's
 // result for a QDialog, otherwise 0.
-int ShowModal(QWidget* window, const Placement& placement = {});
+int ShowModal(QWidget* window);
+
+// Where a message box's frame goes, for the frame's size; asked once, as the box shows, and
+// kept: a box the player moves stays where it was put.
+using Placement = std::function<QPoint(QSize frame)>;
 
 // Which keys a message box answers: any, or only those meant for it (see KeyGuard).
 enum class BoxKeys { Any, MeantForIt };

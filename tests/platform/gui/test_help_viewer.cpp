@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "help_viewer.h"
+#include "lcd_label.h"
 #include "support/file_modes.h"
 #include "support/modal_script.h"
 #include "support/test_main.h"
@@ -8,6 +9,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +21,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 class TestHelpViewer : public QObject {
@@ -51,6 +55,30 @@ class TestHelpViewer : public QObject {
             if (b->text() == text)
                 return b;
         return nullptr;
+    }
+
+    // A game window of the main window's size, with a menu bar and a score display.
+    static std::unique_ptr<QMainWindow> game()
+    {
+        auto window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("&Ohje"));
+        window->setCentralWidget(new QWidget);
+        auto* score = new TLCDLabel(window->centralWidget());
+        score->move(313, 16);
+        window->setFixedSize(603, 266);
+        window->show();
+        return window;
+    }
+    // What the player keeps in sight of the game: its title bar, menu bar and score display.
+    static QRect keptInSight(const QMainWindow& game)
+    {
+        const auto* score = game.findChild<TLCDLabel*>();
+        const QRect frame = game.frameGeometry();
+        return QRect(frame.topLeft(), QPoint(frame.right(), score->mapToGlobal(QPoint(0, score->height())).y() - 1));
+    }
+    static QString describe(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
 
 private slots:
@@ -247,6 +275,69 @@ private slots:
         else
             QTest::mouseClick(button(how), Qt::LeftButton);
         QVERIFY(!viewer()->isVisible());
+    }
+
+    // Each opening stands beside the game where the game is now, on the screen; where no
+    // side has room, over the game's board but clear of what the player keeps in sight.
+    void theViewerOpensBesideTheGameWhereItIsNow()
+    {
+        const std::unique_ptr<QMainWindow> owner = game();
+        THelpViewer help(owner.get());
+        const QRect screen = owner->screen()->availableGeometry();
+        const QSize size = owner->frameGeometry().size();
+        const QPoint corners[] = {screen.topLeft(), QPoint(screen.right() + 1 - size.width(), screen.top()),
+                                  QPoint(screen.left(), screen.bottom() + 1 - size.height()),
+                                  screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())};
+        for (const QPoint& corner : corners) {
+            owner->move(corner);
+            help.showHelp(helpFile, QString());
+            const QRect frame = help.frameGeometry();
+            QVERIFY2(screen.contains(frame), qPrintable(describe(frame)));
+            QVERIFY2(!frame.intersects(owner->frameGeometry()), qPrintable(describe(frame)));
+            help.close();
+        }
+        owner->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+        help.showHelp(helpFile, QString());
+        const QRect frame = help.frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(describe(frame)));
+        QVERIFY2(!frame.intersects(keptInSight(*owner)), qPrintable(describe(frame)));
+        // Open, it stays where the player has it.
+        owner->move(screen.topLeft());
+        help.showHelp(helpFile, QString());
+        QCOMPARE(help.frameGeometry(), frame);
+    }
+
+    // The size the player gave the viewer comes back at every opening, shrunk only where the
+    // screen or what the player keeps in sight of the game leaves it no room.
+    void theViewerKeepsThePlayersSize()
+    {
+        const std::unique_ptr<QMainWindow> owner = game();
+        THelpViewer help(owner.get());
+        const QRect screen = owner->screen()->availableGeometry();
+        const QSize game = owner->frameGeometry().size();
+        const QPoint centre = screen.center() - QPoint(game.width() / 2, game.height() / 2);
+        const auto reopen = [&](QPoint gameAt) {
+            help.close();
+            owner->move(gameAt);
+            help.showHelp(helpFile, QString());
+        };
+        owner->move(screen.topLeft());
+        help.showHelp(helpFile, QString());
+        help.resize(500, 300);
+        reopen(centre);
+        QCOMPARE(help.size(), QSize(500, 300));
+        // Larger than the screen: as large as the room below the game's score display.
+        help.resize(screen.size() * 2);
+        reopen(screen.topLeft());
+        QCOMPARE(help.frameGeometry(),
+                 QRect(QPoint(screen.left(), keptInSight(*owner).bottom() + 1), screen.bottomRight()));
+        // Shrunk over the game in the middle of the screen, whole again beside it in a corner.
+        help.resize(640, 600);
+        reopen(centre);
+        QVERIFY2(help.height() < 600 && !help.frameGeometry().intersects(keptInSight(*owner)),
+                 qPrintable(describe(help.frameGeometry())));
+        reopen(screen.topLeft());
+        QCOMPARE(help.size(), QSize(640, 600));
     }
 
     // The viewer shows the text it checked: a file changed on disk afterwards is not read
