@@ -15,6 +15,20 @@
 class TestRecords : public EndToEndTest {
     Q_OBJECT
 
+private:
+    // A Speedy game of `points` ended by a key bound to no lamp, its game-over box answered
+    // with `key`: the hall of fame asks for the name.
+    bool scoreARecord(int points, const QString& key = QStringLiteral("Return"))
+    {
+        if (!player().newGame())
+            return false;
+        for (int presses = 0; presses < points; ++presses)
+            if (player().pressNextLamp() < 0)
+                return false;
+        return display().key(QStringLiteral("q")) && player().dismissGameOver(key)
+            && player().see(QStringLiteral("Hall of Fame - Speedy"));
+    }
+
 private slots:
     void aRecordIsSavedOnceWhateverKeysFollow_data()
     {
@@ -30,12 +44,7 @@ private slots:
         QVERIFY(launchPastSplash());
         const QByteArray memoryTable = game().readFile(QStringLiteral("himemo.kvx"));
 
-        QVERIFY(player().newGame());
-        for (int presses = 0; presses < 3; ++presses)
-            QVERIFY(player().pressNextLamp() >= 0);
-        QVERIFY(display().key(QStringLiteral("q"))); // bound to no lamp: game over
-        QVERIFY(player().dismissGameOver(key));
-        QVERIFY(player().see(speedy));
+        QVERIFY(scoreARecord(3, key));
         QVERIFY(display().type(QStringLiteral("Bo")));
         QVERIFY(display().key(QStringLiteral("Return")));
         QVERIFY(display().key(key)); // the confirmed entry is spent: this closes the window
@@ -64,12 +73,7 @@ private slots:
     {
         const QString speedy = QStringLiteral("Hall of Fame - Speedy");
         QVERIFY(launchPastSplash());
-        QVERIFY(player().newGame());
-        for (int presses = 0; presses < 2; ++presses)
-            QVERIFY(player().pressNextLamp() >= 0);
-        QVERIFY(display().key(QStringLiteral("q")));
-        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
-        QVERIFY(player().see(speedy));
+        QVERIFY(scoreARecord(2));
         QVERIFY(QFile::remove(game().dataFolder() + QStringLiteral("/hiscrs.kvx")));
         QVERIFY(display().key(QStringLiteral("B alt+a o alt+shift+n alt+1")));
         QVERIFY(display().key(QStringLiteral("Return")));
@@ -96,12 +100,7 @@ private slots:
         QVERIFY(passSplash());
         const QByteArray table = game().readFile(QStringLiteral("hiscrs.kvx"));
         QVERIFY(!table.isEmpty());
-        QVERIFY(player().newGame());
-        for (int presses = 0; presses < 3; ++presses)
-            QVERIFY(player().pressNextLamp() >= 0);
-        QVERIFY(display().key(QStringLiteral("q")));
-        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
-        QVERIFY(player().see(speedy));
+        QVERIFY(scoreARecord(3));
         QVERIFY(display().type(QStringLiteral("Bo")));
         disk->fill();
         QVERIFY(display().key(QStringLiteral("Return")));
@@ -140,12 +139,7 @@ private slots:
         QVERIFY(display().setKeyboardLayout(QStringLiteral("pl")));
         const auto finnishAgain = qScopeGuard([&] { display().setKeyboardLayout(QStringLiteral("fi")); });
         QVERIFY(launchPastSplash());
-        QVERIFY(player().newGame());
-        for (int presses = 0; presses < 2; ++presses)
-            QVERIFY(player().pressNextLamp() >= 0);
-        QVERIFY(display().key(QStringLiteral("q")));
-        QVERIFY(player().dismissGameOver(QStringLiteral("Return")));
-        QVERIFY(player().see(speedy));
+        QVERIFY(scoreARecord(2));
         QVERIFY(display().key(QStringLiteral("shift+p a w e ISO_Level3_Shift+l space super+s "
                                              "shift+ISO_Level3_Shift+z a k Return Escape")));
         QVERIFY(display().waitForWindowGone(speedy));
