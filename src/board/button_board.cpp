@@ -126,8 +126,10 @@ void TPB::TimerTick(QObject*)
         break;
     case GameMode::None: return;
     }
-    LightButton(false, game.LastLit);
-    LightButton(true, game.NextLit);
+    inOnePicture([this] {
+        LightButton(false, game.LastLit);
+        LightButton(true, game.NextLit);
+    });
     game.LastLit = game.NextLit;
     announce(TPeliNappi::litText(game.Buttons[game.NextLit]->Vari()));
 }
@@ -154,8 +156,22 @@ void TPB::AllOff()
 
 void TPB::setAll(bool on)
 {
-    for (int i = 0; i <= FHighIndex; ++i)
-        game.Buttons[i]->SetOnOff(on);
+    inOnePicture([this, on] {
+        for (int i = 0; i <= FHighIndex; ++i)
+            game.Buttons[i]->SetOnOff(on);
+    });
+}
+
+void TPB::inOnePicture(const std::function<void()>& change)
+{
+    // With their updates off the lamps' own repaints wait, and the board's one repaint
+    // brings the whole change to the screen in a single flush of its rectangle.
+    for (TPeliNappi* lamp : game.Buttons)
+        lamp->setUpdatesEnabled(false);
+    change();
+    for (TPeliNappi* lamp : game.Buttons)
+        lamp->setUpdatesEnabled(true);
+    repaint();
 }
 
 void TPB::ButtonPressed(int index)

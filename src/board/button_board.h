@@ -76,6 +76,9 @@ protected:
 
 private:
     void setAll(bool on);
+    // Several lamps change as one picture: lamp by lamp, each repainting at once, the
+    // screen would show the steps between, such as every lamp dark between two lit ones.
+    void inOnePicture(const std::function<void()>& change);
     // Memory: the showing is over (or met an empty position); wait for the presses.
     void endShowing();
 

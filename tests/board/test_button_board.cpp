@@ -5,6 +5,7 @@
 #include "game_button.h"
 #include "game_mode.h"
 #include "random.h"
+#include "support/paint_counter.h"
 #include "support/test_main.h"
 #include "support/test_platform.h"
 #include "support/windows.h"
@@ -184,6 +185,44 @@ private slots:
         QCOMPARE(shown.copy(45, 20, 100, 73), lampBitmap("RL", 73));
         board->AllOff();
         QVERIFY(lit().isEmpty());
+    }
+
+    // Each change of the lamps reaches the screen whole: a lamp painted while the one
+    // before is dark and the next not yet lit would show the player a dark board.
+    void theLampsChangeAsOnePicture_data()
+    {
+        QTest::addColumn<GameMode>("mode");
+        QTest::newRow("speedy") << GameMode::Speedy;
+        QTest::newRow("twisted") << GameMode::Twisted;
+        QTest::newRow("memory") << GameMode::Memory;
+    }
+    void theLampsChangeAsOnePicture()
+    {
+        QFETCH(GameMode, mode);
+        RandomSeam::script(alternating(0, 2));
+        board->show();
+        QCoreApplication::processEvents();
+        QList<int> litAtPaint;
+        std::vector<std::unique_ptr<PaintCounter>> watches;
+        for (TPeliNappi* lamp : state().Buttons)
+            watches.push_back(std::make_unique<PaintCounter>(lamp, [&] { litAtPaint.append(lit().size()); }));
+
+        start(mode);
+        if (mode == GameMode::Memory) { // level 2 shows two lamps
+            showLevel();
+            RandomSeam::script(alternating(0, 2));
+            pressExpected();
+        }
+        litAtPaint.clear();
+        for (int n = 0; n < 2; ++n)
+            tick();
+        QVERIFY(!litAtPaint.isEmpty());
+        QCOMPARE(litAtPaint, QList<int>(litAtPaint.size(), 1));
+
+        litAtPaint.clear();
+        board->AllOn();
+        board->AllOff();
+        QCOMPARE(litAtPaint, (QList<int>{4, 4, 4, 4, 0, 0, 0, 0}));
     }
 
     void speedyQuickensTo201LampsAndThenStaysQuiet()
